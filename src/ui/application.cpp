@@ -1,0 +1,53 @@
+#include "ui/application.h"
+
+#include <algorithm>
+
+#include "ui/form.h"
+
+namespace ui {
+
+Application::Application(Services services) : services_(services) {}
+
+Application::~Application() = default;
+
+Form* Application::findForm(const std::string& name) const {
+  for (Form* f : forms_)
+    if (f->Name() == name) return f;
+  return nullptr;
+}
+
+void Application::Terminate() { terminated_ = true; }
+
+void Application::registerForm(Form& f) {
+  forms_.push_back(&f);
+  formAdded(f);
+}
+
+void Application::unregisterForm(Form& f) { std::erase(forms_, &f); }
+
+std::string errorText(const std::exception& e) { return e.what(); }
+
+bool Application::dispatch(const Handler& handler) {
+  if (!handler) return true;
+  try {
+    handler();
+    return true;
+  } catch (const std::exception& e) {
+    dialogs().errorBox(errorText(e));
+    return false;
+  }
+}
+
+void Application::fireTimer(Timer& t) {
+  // A timer's handler that waits in the event loop must not run again inside itself.
+  if (std::find(running_.begin(), running_.end(), &t) != running_.end()) return;
+  running_.push_back(&t);
+  struct Done {
+    std::vector<Timer*>& r;
+    Timer* t;
+    ~Done() { std::erase(r, t); }
+  } done{running_, &t};
+  dispatch(t.OnTimer);
+}
+
+}  // namespace ui

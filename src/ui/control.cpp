@@ -1,0 +1,302 @@
+#include "ui/control.h"
+
+#include <algorithm>
+
+#include "sys/files.h"
+#include "ui/application.h"
+#include "ui/form.h"
+
+namespace ui {
+
+Control::Control(Form& form, std::string name, Kind kind)
+    : form_(form), name_(std::move(name)), kind_(kind), visible_(kind != Kind::Timer), enabled_(kind != Kind::Timer) {}
+
+void Control::changed(Prop p) { form_.notifyControl(*this, p); }
+
+void Control::SetParent(Panel* parent) {
+  parent_ = parent;
+  changed(Prop::Geometry);
+}
+
+void Control::SetVisible(bool v) {
+  if (visible_ == v) return;
+  visible_ = v;
+  changed(Prop::Visible);
+}
+
+void Control::SetEnabled(bool e) {
+  if (enabled_ == e) return;
+  enabled_ = e;
+  changed(Prop::Enabled);
+}
+
+void Control::SetBounds(int left, int top, int width, int height) {
+  if (left == left_ && top == top_ && width == width_ && height == height_) return;
+  left_ = left;
+  top_ = top;
+  width_ = width;
+  height_ = height;
+  changed(Prop::Geometry);
+}
+
+void Control::SetColor(Color c) {
+  if (color_ == c) return;
+  color_ = c;
+  changed(Prop::Color);
+}
+
+void Control::SetFontSize(int points) {
+  if (fontSize_ == points) return;
+  fontSize_ = points;
+  changed(Prop::Font);
+}
+
+void Control::SetFontColor(Color c) {
+  if (fontColor_ == c) return;
+  fontColor_ = c;
+  changed(Prop::Font);
+}
+
+bool Control::Reachable() const {
+  if (!form_.Visible()) return false;
+  for (const Control* c = this; c; c = c->Parent())
+    if (!c->Visible() || !c->Enabled()) return false;
+  return true;
+}
+
+void Control::SetFocus() { form_.SetFocusTo(this); }
+bool Control::Focused() const { return form_.FocusedControl() == this; }
+
+void Button::SetCaption(std::string c) {
+  if (caption_ == c) return;
+  caption_ = std::move(c);
+  changed(Prop::Caption);
+}
+
+void Button::SetGlass(bool g) {
+  if (glass_ == g) return;
+  glass_ = g;
+  changed(Prop::Glow);
+}
+
+void Button::SetGlowColor(Color c) {
+  if (glow_ == c) return;
+  glow_ = c;
+  changed(Prop::Glow);
+}
+
+void Button::Click() {
+  if (OnClick) OnClick();
+}
+
+void Label::SetCaption(std::string c) {
+  if (caption_ == c) return;
+  caption_ = std::move(c);
+  changed(Prop::Caption);
+}
+
+void Edit::SetText(std::string t) {
+  if (text_ == t) return;
+  text_ = std::move(t);
+  changed(Prop::Text);
+  if (OnChange) OnChange();
+}
+
+void Edit::SetReadOnly(bool r) {
+  if (readOnly_ == r) return;
+  readOnly_ = r;
+  changed(Prop::ReadOnly);
+}
+
+namespace {
+std::vector<std::string> splitText(const std::string& text) {
+  std::vector<std::string> lines;
+  std::string cur;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char ch = text[i];
+    if (ch == '\r' || ch == '\n') {
+      lines.push_back(cur);
+      cur.clear();
+      if (ch == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    } else {
+      cur += ch;
+    }
+  }
+  if (!cur.empty()) lines.push_back(cur);
+  return lines;
+}
+}  // namespace
+
+void Memo::SetLines(std::vector<std::string> lines) {
+  if (lines_ == lines) return;
+  lines_ = std::move(lines);
+  changed(Prop::Text);
+  if (OnChange) OnChange();
+}
+
+void Memo::Add(std::string line) {
+  lines_.push_back(std::move(line));
+  changed(Prop::Text);
+  if (OnChange) OnChange();
+}
+
+void Memo::Clear() { SetLines({}); }
+
+std::string Memo::Text() const {
+  std::string t;
+  for (const auto& l : lines_) t += l + "\r\n";
+  return t;
+}
+
+void Memo::SetText(const std::string& text) { SetLines(splitText(text)); }
+
+void Memo::SetReadOnly(bool r) {
+  if (readOnly_ == r) return;
+  readOnly_ = r;
+  changed(Prop::ReadOnly);
+}
+
+void ListBox::SetItems(std::vector<std::string> items) {
+  items_ = std::move(items);
+  if (itemIndex_ >= Count()) itemIndex_ = -1;
+  changed(Prop::Items);
+}
+
+void ListBox::Add(std::string item) {
+  items_.push_back(std::move(item));
+  changed(Prop::Items);
+}
+
+void ListBox::Clear() {
+  items_.clear();
+  itemIndex_ = -1;
+  changed(Prop::Items);
+}
+
+void ListBox::SetItemIndex(int i) {
+  if (i < -1 || i >= Count()) i = -1;
+  if (i == itemIndex_) return;
+  itemIndex_ = i;
+  changed(Prop::ItemIndex);
+}
+
+void RadioGroup::SetCaption(std::string c) {
+  if (caption_ == c) return;
+  caption_ = std::move(c);
+  changed(Prop::Caption);
+}
+
+void RadioGroup::SetItems(std::vector<std::string> items) {
+  items_ = std::move(items);
+  if (itemIndex_ >= static_cast<int>(items_.size())) itemIndex_ = static_cast<int>(items_.size()) - 1;
+  changed(Prop::Items);
+}
+
+void RadioGroup::SetColumns(int c) {
+  c = std::clamp(c, 1, 16);
+  if (columns_ == c) return;
+  columns_ = c;
+  changed(Prop::Columns);
+}
+
+void RadioGroup::SetItemIndex(int i) {
+  i = std::clamp(i, -1, static_cast<int>(items_.size()) - 1);
+  if (i == itemIndex_) return;
+  itemIndex_ = i;
+  changed(Prop::ItemIndex);
+  if (i >= 0 && OnClick) OnClick();
+}
+
+void ScrollBar::SetParams(int position, int min, int max) {
+  if (max < min) max = min;
+  position = std::clamp(position, min, max);
+  bool rangeChanged = min != min_ || max != max_;
+  bool posChanged = position != position_;
+  min_ = min;
+  max_ = max;
+  position_ = position;
+  if (rangeChanged) changed(Prop::Range);
+  if (posChanged) {
+    changed(Prop::Position);
+    if (OnChange) OnChange();
+  }
+}
+
+void ScrollBar::SetPosition(int p) { SetParams(p, min_, max_); }
+void ScrollBar::SetMin(int m) { SetParams(position_, m, std::max(m, max_)); }
+void ScrollBar::SetMax(int m) { SetParams(position_, std::min(min_, m), m); }
+
+void ScrollBar::SetOrientation(Orientation o) {
+  if (orientation_ == o) return;
+  orientation_ = o;
+  changed(Prop::Geometry);
+}
+
+void CheckBox::SetCaption(std::string c) {
+  if (caption_ == c) return;
+  caption_ = std::move(c);
+  changed(Prop::Caption);
+}
+
+void CheckBox::SetChecked(bool c) {
+  if (checked_ == c) return;
+  checked_ = c;
+  changed(Prop::Checked);
+  if (OnClick) OnClick();
+}
+
+void Panel::SetCaption(std::string c) {
+  if (caption_ == c) return;
+  caption_ = std::move(c);
+  changed(Prop::Caption);
+}
+
+namespace {
+// Only the picture kinds the toolkit loads are accepted, recognised by their first bytes.
+bool isPicture(const std::string& bytes) {
+  auto starts = [&](std::string_view magic) { return bytes.compare(0, magic.size(), magic) == 0; };
+  return starts("\x89PNG\r\n\x1a\n") || starts("\xff\xd8\xff") || starts("BM") ||
+         starts(std::string_view("\0\0\1\0", 4));
+}
+}  // namespace
+
+std::string checkedPicture(const std::string& windowsPath) {
+  std::string bytes;
+  try {
+    bytes = sys::readFile(windowsPath);
+  } catch (const std::exception&) {
+    throw PictureError("Cannot open file \"" + windowsPath + "\". The system cannot find the file specified");
+  }
+  if (!isPicture(bytes)) throw PictureError("Unsupported picture format (" + windowsPath + ")");
+  return windowsPath;
+}
+
+void Image::LoadFromFile(const std::string& windowsPath) {
+  picture_ = checkedPicture(windowsPath);
+  changed(Prop::Picture);
+}
+
+void Image::ClearPicture() {
+  if (picture_.empty()) return;
+  picture_.clear();
+  changed(Prop::Picture);
+}
+
+void Image::SetStretch(bool s) {
+  if (stretch_ == s) return;
+  stretch_ = s;
+  changed(Prop::Picture);
+}
+
+// Timers start disabled; the program enables them when needed.
+Timer::Timer(Form& f, std::string name) : Control(f, std::move(name), Kind::Timer) {}
+
+Timer::~Timer() { form().app().timerRemoved(*this); }
+
+void Timer::SetInterval(int ms) {
+  if (interval_ == ms) return;
+  interval_ = ms;
+  changed(Prop::Interval);
+}
+
+}  // namespace ui

@@ -1,0 +1,304 @@
+// Controls of the window toolkit as the program sees them. Every control holds its own state
+// and its handlers; a front end (the Qt binding) watches the state through FormObserver and
+// feeds user actions back through Application::userAction.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace ui {
+
+class Form;
+class Panel;
+
+// Windows colour value 0x00BBGGRR; -1 leaves the toolkit's default colour.
+using Color = int;
+inline constexpr Color clDefault = -1;
+inline constexpr Color clTeal = 0x808000;
+inline constexpr Color clGray = 0x808080;
+inline constexpr Color clBlue = 0xFF0000;
+inline constexpr Color clBlack = 0x000000;
+inline constexpr Color clWhite = 0xFFFFFF;
+
+enum class Kind { Button, Label, Edit, Memo, ListBox, RadioGroup, ScrollBar, CheckBox, Panel, Image, Timer };
+
+// The property that changed, for observers.
+enum class Prop {
+  Caption,
+  Text,  // edit text or memo lines
+  Items,
+  ItemIndex,
+  Columns,
+  Position,
+  Range,  // Min or Max
+  Checked,
+  Enabled,
+  Visible,
+  Geometry,
+  Color,
+  Font,
+  Picture,
+  Glow,
+  ReadOnly,
+  Interval,
+  Focus,
+};
+
+using Handler = std::function<void()>;
+
+class Control {
+ public:
+  Control(Form& form, std::string name, Kind kind);
+  virtual ~Control() = default;
+  Control(const Control&) = delete;
+  Control& operator=(const Control&) = delete;
+
+  const std::string& Name() const { return name_; }
+  Kind kind() const { return kind_; }
+  Form& form() const { return form_; }
+  // The panel this control sits on; nullptr for the form itself.
+  Panel* Parent() const { return parent_; }
+  void SetParent(Panel* parent);
+
+  bool Visible() const { return visible_; }
+  void SetVisible(bool v);
+  void Show() { SetVisible(true); }
+  void Hide() { SetVisible(false); }
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool e);
+
+  // Geometry in pixels, relative to the parent panel or the form's client area.
+  int Left() const { return left_; }
+  int Top() const { return top_; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  void SetLeft(int v) { SetBounds(v, top_, width_, height_); }
+  void SetTop(int v) { SetBounds(left_, v, width_, height_); }
+  void SetWidth(int v) { SetBounds(left_, top_, v, height_); }
+  void SetHeight(int v) { SetBounds(left_, top_, width_, v); }
+  void SetBounds(int left, int top, int width, int height);
+
+  Color GetColor() const { return color_; }
+  void SetColor(Color c);
+  // Font size in points; 0 takes the form's font size.
+  int FontSize() const { return fontSize_; }
+  void SetFontSize(int points);
+  Color FontColor() const { return fontColor_; }
+  void SetFontColor(Color c);
+
+  // True when a user could act on it: visible and enabled up to the form, and the form shown.
+  bool Reachable() const;
+  void SetFocus();
+  bool Focused() const;
+
+  Handler OnClick;
+
+ protected:
+  void changed(Prop p);
+
+ private:
+  Form& form_;
+  std::string name_;
+  Kind kind_;
+  Panel* parent_ = nullptr;
+  bool visible_;
+  bool enabled_;
+  int left_ = 0, top_ = 0, width_ = 75, height_ = 25;
+  Color color_ = clDefault;
+  Color fontColor_ = clDefault;
+  int fontSize_ = 0;
+};
+
+// A command button. Glass buttons are drawn with their glow colour; plain buttons often stay
+// hidden and serve as subroutines that other windows click.
+class Button : public Control {
+ public:
+  Button(Form& f, std::string name) : Control(f, std::move(name), Kind::Button) {}
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(std::string c);
+  bool Glass() const { return glass_; }
+  void SetGlass(bool g);
+  Color GlowColor() const { return glow_; }
+  void SetGlowColor(Color c);
+  // Runs the click handler whatever the button's state, as code that clicks a hidden button.
+  void Click();
+
+ private:
+  std::string caption_;
+  bool glass_ = false;
+  Color glow_ = clDefault;
+};
+
+class Label : public Control {
+ public:
+  Label(Form& f, std::string name) : Control(f, std::move(name), Kind::Label) {}
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(std::string c);
+
+ private:
+  std::string caption_;
+};
+
+class Edit : public Control {
+ public:
+  Edit(Form& f, std::string name) : Control(f, std::move(name), Kind::Edit) {}
+  const std::string& Text() const { return text_; }
+  // Fires OnChange when the text differs, whether code or the user set it.
+  void SetText(std::string t);
+  bool ReadOnly() const { return readOnly_; }
+  void SetReadOnly(bool r);
+  void Clear() { SetText(""); }
+
+  Handler OnChange;
+  Handler OnExit;      // focus leaves the control
+  Handler OnEnterKey;  // the user pressed Enter in it
+
+ private:
+  std::string text_;
+  bool readOnly_ = false;
+};
+
+class Memo : public Control {
+ public:
+  Memo(Form& f, std::string name) : Control(f, std::move(name), Kind::Memo) {}
+  const std::vector<std::string>& Lines() const { return lines_; }
+  void SetLines(std::vector<std::string> lines);
+  void Add(std::string line);
+  void Clear();
+  int Count() const { return static_cast<int>(lines_.size()); }
+  // The lines joined with CR LF, each line ended, as the toolkit's Text property gives them.
+  std::string Text() const;
+  void SetText(const std::string& text);
+  bool ReadOnly() const { return readOnly_; }
+  void SetReadOnly(bool r);
+
+  Handler OnChange;
+  Handler OnExit;
+  Handler OnEnterKey;
+
+ private:
+  std::vector<std::string> lines_;
+  bool readOnly_ = false;
+};
+
+class ListBox : public Control {
+ public:
+  ListBox(Form& f, std::string name) : Control(f, std::move(name), Kind::ListBox) {}
+  const std::vector<std::string>& Items() const { return items_; }
+  void SetItems(std::vector<std::string> items);
+  void Add(std::string item);
+  void Clear();
+  int Count() const { return static_cast<int>(items_.size()); }
+  // -1 when no row is selected. Setting it from code fires nothing, as with the toolkit.
+  int ItemIndex() const { return itemIndex_; }
+  void SetItemIndex(int i);
+
+ private:
+  std::vector<std::string> items_;
+  int itemIndex_ = -1;
+};
+
+class RadioGroup : public Control {
+ public:
+  RadioGroup(Form& f, std::string name) : Control(f, std::move(name), Kind::RadioGroup) {}
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(std::string c);
+  const std::vector<std::string>& Items() const { return items_; }
+  // Keeps the item index within the new items.
+  void SetItems(std::vector<std::string> items);
+  int Columns() const { return columns_; }
+  void SetColumns(int c);
+  int ItemIndex() const { return itemIndex_; }
+  // Limited to -1..count-1; a change fires OnClick, as a user's choice does.
+  void SetItemIndex(int i);
+
+ private:
+  std::string caption_;
+  std::vector<std::string> items_;
+  int columns_ = 1;
+  int itemIndex_ = -1;
+};
+
+enum class Orientation { Horizontal, Vertical };
+
+class ScrollBar : public Control {
+ public:
+  ScrollBar(Form& f, std::string name) : Control(f, std::move(name), Kind::ScrollBar) {}
+  int Min() const { return min_; }
+  int Max() const { return max_; }
+  int Position() const { return position_; }
+  // The position is limited to Min..Max; a change of position fires OnChange.
+  void SetPosition(int p);
+  void SetMin(int m);
+  void SetMax(int m);
+  void SetParams(int position, int min, int max);
+  Orientation GetOrientation() const { return orientation_; }
+  void SetOrientation(Orientation o);
+
+  Handler OnChange;
+
+ private:
+  int min_ = 0, max_ = 100, position_ = 0;
+  Orientation orientation_ = Orientation::Horizontal;
+};
+
+class CheckBox : public Control {
+ public:
+  CheckBox(Form& f, std::string name) : Control(f, std::move(name), Kind::CheckBox) {}
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(std::string c);
+  bool Checked() const { return checked_; }
+  // A change of state fires OnClick, as a user's click does.
+  void SetChecked(bool c);
+
+ private:
+  std::string caption_;
+  bool checked_ = false;
+};
+
+class Panel : public Control {
+ public:
+  Panel(Form& f, std::string name) : Control(f, std::move(name), Kind::Panel) {}
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(std::string c);
+
+ private:
+  std::string caption_;
+};
+
+class Image : public Control {
+ public:
+  Image(Form& f, std::string name) : Control(f, std::move(name), Kind::Image) {}
+  // The picture file as the program names it (Windows form); empty for no picture.
+  const std::string& Picture() const { return picture_; }
+  // Loads a PNG, JPEG, BMP or ICO file; throws PictureError when it is missing or unreadable.
+  void LoadFromFile(const std::string& windowsPath);
+  void ClearPicture();
+  bool Stretch() const { return stretch_; }
+  void SetStretch(bool s);
+
+ private:
+  std::string picture_;
+  bool stretch_ = true;
+};
+
+class Timer : public Control {
+ public:
+  Timer(Form& f, std::string name);
+  ~Timer() override;
+  int Interval() const { return interval_; }
+  void SetInterval(int ms);
+  // Timers are not windows; Enabled starts or stops them.
+  void SetTimerEnabled(bool e) { SetEnabled(e); }
+
+  Handler OnTimer;
+
+ private:
+  int interval_ = 1000;
+};
+
+// Checks that a picture file exists and is a PNG, JPEG, BMP or ICO file; throws PictureError.
+std::string checkedPicture(const std::string& windowsPath);
+
+}  // namespace ui

@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "demo_form.h"
+#include "driver.h"
+#include "temp_root.h"
+
+namespace {
+
+class DemoTarget : public driver::Target {
+ public:
+  explicit DemoTarget(ui::Application& app) : app_(app) {}
+  void start() override {
+    form_ = std::make_unique<demo::DemoForm>(app_);
+    form_->Show();
+  }
+  std::string callFunction(const std::string& name, const std::vector<std::string>& args) override {
+    if (name != "count") throw std::invalid_argument("unknown function " + name);
+    return std::to_string(args.size()) + " in language " + std::to_string(language_);
+  }
+  void setLanguage(int language) override { language_ = language; }
+
+ private:
+  ui::Application& app_;
+  std::unique_ptr<demo::DemoForm> form_;
+  int language_ = 0;
+};
+
+struct Result {
+  int status;
+  std::string out;
+};
+
+Result run(const std::string& script) {
+  testing_support::TempRoot root;
+  std::istringstream in(script);
+  std::ostringstream out;
+  int status = driver::runScript(in, out, [](ui::HeadlessToolkit& tk) -> std::unique_ptr<driver::Target> {
+    return std::make_unique<DemoTarget>(tk.app);
+  });
+  return {status, out.str()};
+}
+
+TEST(SplitWordsTest, WordsStringsEscapesAndComments) {
+  struct Case {
+    std::string line;
+    std::vector<std::string> words;
+  };
+  std::vector<Case> cases = {
+      {"click Form1.Otevrit", {"click", "Form1.Otevrit"}},
+      {"  type\tForm2.Jmeno \"Jan Novák\"  ", {"type", "Form2.Jmeno", "Jan Novák"}},
+      {R"(choose "C:\\NelvoTherapy\\QDBZ5\\a.txt")", {"choose", R"(C:\NelvoTherapy\QDBZ5\a.txt)"}},
+      {R"(type F.E "say \"hi\"\nbye")", {"type", "F.E", "say \"hi\"\nbye"}},
+      {"print Form1.Stav # a comment", {"print", "Form1.Stav"}},
+      {"type F.E \"# not a comment\"", {"type", "F.E", "# not a comment"}},
+      {"type F.E \"\"", {"type", "F.E", ""}},
+      {"# only a comment", {}},
+      {"", {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(driver::splitWords(c.line), c.words) << c.line;
+  EXPECT_THROW(driver::splitWords("type F.E \"open"), std::invalid_argument);
+  EXPECT_THROW(driver::splitWords("type F.E \"bad \\q\""), std::invalid_argument);
+}
+
+TEST(DriverTest, EveryCommandOnTheSmallForm) {
+  Result r = run(R"(clock 2026-12-12 10:00:00
+start
+click Form1.Pocitej
+click Form1.Pocitej
+expect Form1.Stav "2"
+type Form1.Jmeno "Jan"
+print Form1.Zaznam
+enter Form1.Jmeno
+print Form1.Poznamka.Focused
+type Form1.Jmeno "x"
+leave Form1.Jmeno
+print messages
+print Form1.Jmeno.Focused
+scroll Form1.Posuvnik 500
+print Form1.Posuvnik
+print Form1.Posuvnik.Max
+click Form1.Volba 2
+print Form1.Stav
+click Form1.Seznam 1
+print Form1.Stav
+click Form1.Zatrzitko
+print Form1.Zatrzitko
+answer no
+click Form1.Otazka
+print Form1.Stav
+choose "C:\\NelvoTherapy\\QDBZ5\\Novák Jan 12031975.txt"
+click Form1.Soubor
+print Form1.Stav
+choose cancel
+click Form1.Soubor
+print messages
+click Form1.Spust
+advance 250ms
+print Form1.Stav
+advance 1s
+print Form1.Stav
+random 3 7 1
+print random
+print shell
+print Form1.Caption
+print Form1.Volba.Items
+print Form1.Pocitej.Enabled
+print Form1.Vypnuty.Enabled
+print fn count a "b c"
+language 3
+print fn count
+print ended
+click Form1.Chyba
+print messages
+)");
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(r.out, R"(change Jan
+true
+Chybné jméno
+true
+120
+120
+volba 2
+row 1
+true
+ne
+C:\NelvoTherapy\QDBZ5\Novák Jan 12031975.txt
+zrušeno
+? Opravdu? -> no
+open: Otevřít -> C:\NelvoTherapy\QDBZ5\Novák Jan 12031975.txt
+open: Otevřít -> cancel
+tick 2
+tick 12
+
+
+Zkušební okno
+0
+1
+2
+3
+true
+false
+2 in language 0
+0 in language 3
+false
+Error: File not found (C:\neni\tady.dat)
+)");
+}
+
+TEST(DriverTest, FailuresGiveTheLineAndStatusOne) {
+  struct Case {
+    std::string script;
+    std::string message;
+  };
+  std::vector<Case> cases = {
+      {"start\nfrobnicate", "line 2: unknown command frobnicate"},
+      {"start\nclick Form9.Pocitej", "line 2: unknown form Form9"},
+      {"start\nclick Form1.Nic", "line 2: unknown control Form1.Nic"},
+      {"start\nprint Form1.Stav.Barva", "line 2: unknown property Barva of Form1.Stav"},
+      {"start\n\nclick Form1.Otazka", "line 3: unanswered question: Opravdu?"},
+      {"start\nclick Form1.Soubor", "line 2: unanswered file dialog: Otevřít"},
+      {"start\ntype Form1.Jmeno \"Jan", "line 2: unterminated string"},
+      {"start\nclick Form1.Skryty", "line 2: Form1.Skryty is hidden"},
+      {"start\nclick Form1.Vypnuty", "line 2: Form1.Vypnuty is disabled"},
+      {"start\nexpect Form1.Stav \"5\"", "line 2: expected \"5\" but Form1.Stav is \"0\""},
+      {"start\nclick Form1.Volba 7", "line 2: Form1.Volba has no item 7"},
+      {"start\nadvance 5 years", "line 2: usage: advance 500ms|4s|2m|3h|1d"},
+      {"start\nadvance 5y", "line 2: bad duration unit in 5y"},
+      {"start\nanswer maybe", "line 2: answer yes or answer no"},
+      {"start\nscroll Form1.Posuvnik many", "line 2: not a whole number for scroll: many"},
+      {"start\nstart", "line 2: the program is already started"},
+      {"clock 2026-02-30 10:00:00", "line 1: bad date or time"},
+      {"print fn nothing", "line 1: unknown function nothing"},
+      {"language 5", "line 1: language must be 0..4"},
+      {"start\ntype Form1.Stav \"x\"", "line 2: Form1.Stav takes no text"},
+  };
+  for (const auto& c : cases) {
+    Result r = run(c.script);
+    EXPECT_EQ(r.status, 1) << c.script;
+    EXPECT_EQ(r.out, c.message + "\n") << c.script;
+  }
+}
+
+TEST(DriverTest, AfterTheProgramEndsPrintsStillReadAndActionsFail) {
+  Result r = run(R"(start
+click Form1.Pocitej
+answer yes
+click Form1.Konec
+print ended
+print Form1.Stav
+print messages
+advance 1s
+)");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "true\n1\n? Konec? -> yes\nline 8: advance: the program has ended\n");
+}
+
+}  // namespace

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include "demo_form.h"
+#include "sys/errors.h"
+#include "temp_root.h"
+#include "ui/headless.h"
+#include "ui/user_actions.h"
+
+namespace {
+
+struct EventLoopTest : ::testing::Test {
+  testing_support::TempRoot root;
+  ui::HeadlessToolkit tk;
+  demo::DemoForm form{tk.app};
+  void SetUp() override { form.Show(); }
+};
+
+TEST_F(EventLoopTest, RepeatingTimerFiresEveryIntervalOfVirtualTime) {
+  form.Spust.Click();
+  struct Step {
+    int advanceMs;
+    int ticks;
+  };
+  for (Step s : {Step{99, 0}, Step{1, 1}, Step{250, 3}, Step{50, 4}}) {
+    tk.app.advance(s.advanceMs);
+    EXPECT_EQ(form.ticks, s.ticks) << "at " << tk.app.virtualMs() << " ms";
+  }
+  form.Hodiny.SetEnabled(false);
+  tk.app.advance(1000);
+  EXPECT_EQ(form.ticks, 4);
+}
+
+TEST_F(EventLoopTest, ReenablingOrChangingTheIntervalRestartsThePeriod) {
+  form.Spust.Click();
+  tk.app.advance(90);
+  form.Hodiny.SetInterval(50);
+  tk.app.advance(49);
+  EXPECT_EQ(form.ticks, 0);
+  tk.app.advance(1);
+  EXPECT_EQ(form.ticks, 1);
+}
+
+TEST_F(EventLoopTest, ProcessMessagesPassesOneMillisecondAndFiresDueTimers) {
+  form.Spust.Click();
+  for (int i = 0; i < 99; ++i) tk.app.ProcessMessages();
+  EXPECT_EQ(form.ticks, 0);
+  tk.app.ProcessMessages();
+  EXPECT_EQ(form.ticks, 1);
+  EXPECT_EQ(tk.app.virtualMs(), 100);
+}
+
+TEST_F(EventLoopTest, HandlerWaitingInTheLoopLetsOtherTimersRun) {
+  form.Spust.Click();
+  tk.app.advance(50);
+  form.Cekej.Click();  // waits 100 ms by its own one-shot timer
+  EXPECT_EQ(form.Zaznam.Lines().back(), "waited");
+  EXPECT_EQ(tk.app.virtualMs(), 150);
+  EXPECT_EQ(form.ticks, 1) << "the repeating timer fired once inside the wait";
+}
+
+TEST_F(EventLoopTest, VirtualClockFollowsTheLoop) {
+  tk.clock.set(46000.5);  // noon
+  tk.app.advance(3600 * 1000);
+  EXPECT_NEAR(tk.clock.now(), 46000.5 + 1.0 / 24, 1e-9);
+}
+
+TEST_F(EventLoopTest, ErrorEndsTheHandlerChainAndShowsTheErrorBox) {
+  ui::userClick(form.Chyba);
+  EXPECT_EQ(form.Zaznam.Lines(), (std::vector<std::string>{"before"}));
+  auto log = tk.dialogs.takeLog();
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_EQ(log[0].rfind("Error: File not found", 0), 0u) << log[0];
+  // The program keeps running.
+  ui::userClick(form.Pocitej);
+  EXPECT_EQ(form.Stav.Caption(), "1");
+}
+
+TEST_F(EventLoopTest, ErrorInTimerHandlerIsShownByTheTimersOwnDispatch) {
+  form.Hodiny.OnTimer = [] { throw sys::IoError(5, "C:\\x"); };
+  form.Spust.Click();
+  form.Cekej.Click();  // the failing timer fires inside the wait; the wait still finishes
+  EXPECT_EQ(form.Zaznam.Lines().back(), "waited");
+  auto log = tk.dialogs.takeLog();
+  ASSERT_FALSE(log.empty());
+  EXPECT_EQ(log[0].rfind("Error: File access denied", 0), 0u) << log[0];
+}
+
+TEST_F(EventLoopTest, UnansweredQuestionIsAScriptFailureNotAnErrorBox) {
+  EXPECT_THROW(form.Otazka.Click(), ui::ScriptFailure);
+  tk.dialogs.queueAnswer(true);
+  ui::userClick(form.Otazka);
+  EXPECT_EQ(form.Stav.Caption(), "ano");
+  EXPECT_EQ(tk.dialogs.takeLog(), (std::vector<std::string>{"? Opravdu? -> yes"}));
+}
+
+TEST_F(EventLoopTest, TerminateStopsTimers) {
+  form.Spust.Click();
+  tk.app.Terminate();
+  tk.app.advance(1000);
+  EXPECT_EQ(form.ticks, 0);
+}
+
+TEST(RandomTest, ScriptedValuesFirstThenTheBuiltInGenerator) {
+  ui::HeadlessToolkit tk;
+  tk.random.builtin().setSeed(0);
+  for (long long v : {3, 7, -1, 12}) tk.random.queue(v);
+  EXPECT_EQ(tk.random.next(10), 3);
+  EXPECT_EQ(tk.random.next(5), 2);
+  EXPECT_EQ(tk.random.next(10), 9) << "negative values wrap into 0..n-1";
+  EXPECT_EQ(tk.random.next(0), 0);
+  // Seed 0: first step gives 1, so Random(n) = n >> 32 = 0; second 0x08088406.
+  EXPECT_EQ(tk.random.next(100), 0);
+  EXPECT_EQ(tk.random.next(1u << 30), static_cast<int>((0x08088406ull << 30) >> 32));
+  auto calls = tk.random.takeCalls();
+  ASSERT_EQ(calls.size(), 6u);
+  EXPECT_EQ(calls[1], std::make_pair(5, 2));
+  EXPECT_TRUE(tk.random.takeCalls().empty());
+}
+
+}  // namespace

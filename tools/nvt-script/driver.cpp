@@ -1,0 +1,455 @@
+#include "driver.h"
+
+#include <charconv>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <stdexcept>
+
+#include "sys/datetime.h"
+#include "sys/paths.h"
+#include "ui/form.h"
+#include "ui/user_actions.h"
+
+namespace driver {
+
+namespace {
+
+// A failure of the script itself; the message follows "line N: ".
+struct Failure : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+std::vector<std::string> splitWordsImpl(const std::string& line) {
+  std::vector<std::string> words;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    char ch = line[i];
+    if (ch == ' ' || ch == '\t' || ch == '\r') {
+      ++i;
+      continue;
+    }
+    if (ch == '#') break;
+    std::string word;
+    if (ch == '"') {
+      ++i;
+      bool closed = false;
+      while (i < line.size()) {
+        char c = line[i++];
+        if (c == '"') {
+          closed = true;
+          break;
+        }
+        if (c == '\\') {
+          if (i >= line.size()) break;
+          char e = line[i++];
+          if (e == 'n')
+            word += '\n';
+          else if (e == '"' || e == '\\')
+            word += e;
+          else
+            throw std::invalid_argument(std::string("unknown escape \\") + e);
+        } else {
+          word += c;
+        }
+      }
+      if (!closed) throw std::invalid_argument("unterminated string");
+      if (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r')
+        throw std::invalid_argument("a string must be followed by a blank");
+    } else {
+      while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') word += line[i++];
+    }
+    words.push_back(word);
+  }
+  return words;
+}
+
+long long parseInt(const std::string& s, const char* what) {
+  long long v = 0;
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (ec != std::errc() || p != s.data() + s.size()) throw Failure(std::string("not a whole number for ") + what + ": " + s);
+  return v;
+}
+
+std::string boolText(bool b) { return b ? "true" : "false"; }
+
+std::string joinLines(const std::vector<std::string>& lines) {
+  std::string out;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i) out += '\n';
+    out += lines[i];
+  }
+  return out;
+}
+
+class Runner {
+ public:
+  Runner(std::ostream& out, const TargetFactory& factory) : out_(out), factory_(factory) {}
+
+  int run(std::istream& script) {
+    std::string line;
+    int number = 0;
+    while (std::getline(script, line)) {
+      ++number;
+      try {
+        std::vector<std::string> words;
+        try {
+          words = splitWordsImpl(line);
+        } catch (const std::invalid_argument& e) {
+          throw Failure(e.what());
+        }
+        if (!words.empty()) execute(words);
+      } catch (const Failure& f) {
+        return fail(number, f.what());
+      } catch (const ui::ScriptFailure& f) {
+        return fail(number, f.what);
+      } catch (const ui::ActionRefused& e) {
+        return fail(number, e.what());
+      } catch (const std::exception& e) {
+        // An error outside any event dispatch: the toolkit would have shown it, the script stops.
+        return fail(number, std::string("error outside an event: ") + e.what());
+      }
+    }
+    return 0;
+  }
+
+ private:
+  int fail(int number, const std::string& what) {
+    out_ << "line " << number << ": " << what << '\n';
+    out_.flush();
+    return 1;
+  }
+
+  bool ended() const { return started_ && toolkit_.app.Terminated(); }
+
+  void requireActive(const std::string& command) {
+    if (ended()) throw Failure(command + ": the program has ended");
+  }
+
+  void requireArgs(const std::vector<std::string>& w, std::size_t min, std::size_t max, const char* usage) {
+    if (w.size() - 1 < min || w.size() - 1 > max) throw Failure(std::string("usage: ") + usage);
+  }
+
+  ui::Form& form(const std::string& name) {
+    ui::Form* f = toolkit_.app.findForm(name);
+    if (!f) throw Failure("unknown form " + name);
+    return *f;
+  }
+
+  ui::Control& control(const std::string& dotted) {
+    auto dot = dotted.find('.');
+    if (dot == std::string::npos) throw Failure("expected Form.Control, got " + dotted);
+    ui::Form& f = form(dotted.substr(0, dot));
+    std::string name = dotted.substr(dot + 1);
+    ui::Control* c = f.find(name);
+    if (!c) throw Failure("unknown control " + dotted);
+    return *c;
+  }
+
+  void execute(const std::vector<std::string>& w) {
+    const std::string& cmd = w[0];
+    static const std::map<std::string, void (Runner::*)(const std::vector<std::string>&)> commands = {
+        {"clock", &Runner::cmdClock},   {"advance", &Runner::cmdAdvance}, {"random", &Runner::cmdRandom},
+        {"start", &Runner::cmdStart},   {"click", &Runner::cmdClick},     {"type", &Runner::cmdType},
+        {"leave", &Runner::cmdLeave},   {"enter", &Runner::cmdEnter},     {"scroll", &Runner::cmdScroll},
+        {"answer", &Runner::cmdAnswer}, {"choose", &Runner::cmdChoose},   {"print", &Runner::cmdPrint},
+        {"expect", &Runner::cmdExpect}, {"language", &Runner::cmdLanguage},
+    };
+    auto it = commands.find(cmd);
+    if (it == commands.end()) throw Failure("unknown command " + cmd);
+    static const char* passive[] = {"print", "expect", "language"};
+    if (std::find(std::begin(passive), std::end(passive), cmd) == std::end(passive)) requireActive(cmd);
+    (this->*(it->second))(w);
+  }
+
+  void cmdClock(const std::vector<std::string>& w) {
+    requireArgs(w, 1, 2, "clock YYYY-MM-DD [HH:MM:SS]");
+    int y, mo, d, h = 0, mi = 0, s = 0;
+    char extra;
+    if (std::sscanf(w[1].c_str(), "%d-%d-%d%c", &y, &mo, &d, &extra) != 3) throw Failure("bad date " + w[1]);
+    if (w.size() == 3 && std::sscanf(w[2].c_str(), "%d:%d:%d%c", &h, &mi, &s, &extra) != 3)
+      throw Failure("bad time " + w[2]);
+    sys::TDateTime t;
+    if (!sys::tryEncodeDate(y, mo, d, t) || h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s > 59)
+      throw Failure("bad date or time");
+    toolkit_.clock.set(sys::encodeDateTime({y, mo, d, h, mi, s, 0}));
+  }
+
+  void cmdAdvance(const std::vector<std::string>& w) {
+    requireArgs(w, 1, 1, "advance 500ms|4s|2m|3h|1d");
+    const std::string& a = w[1];
+    std::size_t digits = 0;
+    while (digits < a.size() && std::isdigit(static_cast<unsigned char>(a[digits]))) ++digits;
+    if (digits == 0) throw Failure("bad duration " + a);
+    long long n = parseInt(a.substr(0, digits), "advance");
+    static const std::map<std::string, long long> units = {
+        {"ms", 1}, {"s", 1000}, {"m", 60000}, {"h", 3600000}, {"d", 86400000}};
+    auto u = units.find(a.substr(digits));
+    if (u == units.end()) throw Failure("bad duration unit in " + a);
+    toolkit_.app.advance(n * u->second);
+  }
+
+  void cmdRandom(const std::vector<std::string>& w) {
+    requireArgs(w, 1, 100000, "random V...");
+    for (std::size_t i = 1; i < w.size(); ++i) toolkit_.random.queue(parseInt(w[i], "random"));
+  }
+
+  void cmdStart(const std::vector<std::string>& w) {
+    requireArgs(w, 0, 0, "start");
+    if (started_) throw Failure("the program is already started");
+    started_ = true;
+    if (!target_) target_ = factory_(toolkit_);
+    target_->setLanguage(language_);
+    toolkit_.app.dispatch([this] { target_->start(); });
+  }
+
+  void cmdClick(const std::vector<std::string>& w) {
+    requireArgs(w, 1, 2, "click Form.Control [item]");
+    ui::Control& c = control(w[1]);
+    if (w.size() == 3)
+      ui::userClickItem(c, static_cast<int>(parseInt(w[2], "click")));
+    else
+      ui::userClick(c);
+  }
+
+  void cmdType(const std::vector<std::string>& w) {
+    requireArgs(w, 2, 2, "type Form.Control \"text\"");
+    ui::userType(control(w[1]), w[2]);
+  }
+
+  void cmdLeave(const std::vector<std::string>& w) {
+    requireArgs(w, 1, 1, "leave Form.Control");
+    ui::userLeave(control(w[1]));
+  }
+
+  void cmdEnter(const std::vector<std::string>& w) {
+    requireArgs(w, 1, 1, "enter Form.Control");
+    ui::userEnterKey(control(w[1]));
+  }
+
+  void cmdScroll(const std::vector<std::string>& w) {
+    requireArgs(w, 2, 2, "scroll Form.Control N");
+    ui::userScroll(control(w[1]), static_cast<int>(parseInt(w[2], "scroll")));
+  }
+
+  void cmdAnswer(const std::vector<std::string>& w) {
+    requireArgs(w, 1, 1, "answer yes|no");
+    if (w[1] != "yes" && w[1] != "no") throw Failure("answer yes or answer no");
+    toolkit_.dialogs.queueAnswer(w[1] == "yes");
+  }
+
+  void cmdChoose(const std::vector<std::string>& w) {
+    requireArgs(w, 1, 1, "choose \"PATH\"|cancel");
+    if (w[1] == "cancel")
+      toolkit_.dialogs.queueChoice(std::nullopt);
+    else
+      toolkit_.dialogs.queueChoice(w[1]);
+  }
+
+  void cmdLanguage(const std::vector<std::string>& w) {
+    requireArgs(w, 1, 1, "language 0..4");
+    long long n = parseInt(w[1], "language");
+    if (n < 0 || n > 4) throw Failure("language must be 0..4");
+    language_ = static_cast<int>(n);
+    if (target_) target_->setLanguage(language_);
+  }
+
+  void cmdPrint(const std::vector<std::string>& w) {
+    requireArgs(w, 1, 100000, "print WHAT");
+    out_ << value(w, 1) << '\n';
+  }
+
+  void cmdExpect(const std::vector<std::string>& w) {
+    if (w.size() < 3) throw Failure("usage: expect WHAT \"text\"");
+    std::vector<std::string> what(w.begin(), w.end() - 1);
+    std::string actual = value(what, 1);
+    if (actual != w.back()) throw Failure("expected \"" + w.back() + "\" but " + w[1] + " is \"" + actual + "\"");
+  }
+
+  // The text `print` shows for words[from..].
+  std::string value(const std::vector<std::string>& w, std::size_t from) {
+    const std::string& what = w[from];
+    bool single = w.size() == from + 1;
+    if (what == "fn") {
+      if (w.size() < from + 2) throw Failure("usage: print fn NAME ARG...");
+      if (!target_) target_ = factory_(toolkit_);
+      target_->setLanguage(language_);
+      try {
+        return target_->callFunction(w[from + 1], std::vector<std::string>(w.begin() + from + 2, w.end()));
+      } catch (const std::invalid_argument& e) {
+        throw Failure(e.what());
+      }
+    }
+    if (!single) throw Failure("too many words after print " + what);
+    if (what == "messages") return joinLines(toolkit_.dialogs.takeLog());
+    if (what == "shell") return joinLines(toolkit_.shell.takeLog());
+    if (what == "ended") return boolText(ended());
+    if (what == "random") {
+      std::vector<std::string> lines;
+      for (auto [n, v] : toolkit_.random.takeCalls()) lines.push_back(std::to_string(n) + " " + std::to_string(v));
+      return joinLines(lines);
+    }
+    return property(what);
+  }
+
+  std::string property(const std::string& dotted) {
+    auto dot = dotted.find('.');
+    if (dot == std::string::npos) throw Failure("unknown value to print: " + dotted);
+    ui::Form& f = form(dotted.substr(0, dot));
+    std::string rest = dotted.substr(dot + 1);
+    auto dot2 = rest.find('.');
+    std::string name = rest.substr(0, dot2);
+    std::optional<std::string> prop;
+    if (dot2 != std::string::npos) prop = rest.substr(dot2 + 1);
+    ui::Control* c = f.find(name);
+    if (!c) {
+      if (!prop) {
+        if (auto v = formProperty(f, name)) return *v;
+      }
+      throw Failure("unknown control " + f.Name() + "." + name);
+    }
+    if (!prop) return mainValue(*c);
+    if (auto v = controlProperty(*c, *prop)) return *v;
+    throw Failure("unknown property " + *prop + " of " + f.Name() + "." + name);
+  }
+
+  static std::optional<std::string> formProperty(ui::Form& f, const std::string& p) {
+    if (p == "Caption") return f.Caption();
+    if (p == "Visible") return boolText(f.Visible());
+    if (p == "Color") return std::to_string(f.GetColor());
+    if (p == "Left") return std::to_string(f.Left());
+    if (p == "Top") return std::to_string(f.Top());
+    if (p == "Width" || p == "ClientWidth") return std::to_string(f.ClientWidth());
+    if (p == "Height" || p == "ClientHeight") return std::to_string(f.ClientHeight());
+    if (p == "FontSize") return std::to_string(f.FontSize());
+    if (p == "Icon" || p == "Picture") return f.Icon();
+    if (p == "PixelsPerInch") return std::to_string(f.PixelsPerInch());
+    return std::nullopt;
+  }
+
+  static std::string mainValue(ui::Control& c) {
+    switch (c.kind()) {
+      case ui::Kind::Button:
+        return static_cast<ui::Button&>(c).Caption();
+      case ui::Kind::Label:
+        return static_cast<ui::Label&>(c).Caption();
+      case ui::Kind::Panel:
+        return static_cast<ui::Panel&>(c).Caption();
+      case ui::Kind::Edit:
+        return static_cast<ui::Edit&>(c).Text();
+      case ui::Kind::Memo:
+        return joinLines(static_cast<ui::Memo&>(c).Lines());
+      case ui::Kind::ListBox:
+        return joinLines(static_cast<ui::ListBox&>(c).Items());
+      case ui::Kind::RadioGroup:
+        return std::to_string(static_cast<ui::RadioGroup&>(c).ItemIndex());
+      case ui::Kind::ScrollBar:
+        return std::to_string(static_cast<ui::ScrollBar&>(c).Position());
+      case ui::Kind::CheckBox:
+        return boolText(static_cast<ui::CheckBox&>(c).Checked());
+      case ui::Kind::Image:
+        return static_cast<ui::Image&>(c).Picture();
+      case ui::Kind::Timer:
+        return boolText(c.Enabled());
+    }
+    return {};
+  }
+
+  static std::optional<std::string> controlProperty(ui::Control& c, const std::string& p) {
+    if (p == "Enabled") return boolText(c.Enabled());
+    if (p == "Visible") return boolText(c.Visible());
+    if (p == "Color") return std::to_string(c.GetColor());
+    if (p == "FontSize") return std::to_string(c.FontSize() ? c.FontSize() : c.form().FontSize());
+    if (p == "Left") return std::to_string(c.Left());
+    if (p == "Top") return std::to_string(c.Top());
+    if (p == "Width") return std::to_string(c.Width());
+    if (p == "Height") return std::to_string(c.Height());
+    if (p == "Focused") return boolText(c.Focused());
+    if (auto* b = dynamic_cast<ui::Button*>(&c)) {
+      if (p == "Caption") return b->Caption();
+      if (p == "GlowColor") return std::to_string(b->GlowColor());
+    }
+    if (auto* l = dynamic_cast<ui::Label*>(&c); l && p == "Caption") return l->Caption();
+    if (auto* pn = dynamic_cast<ui::Panel*>(&c); pn && p == "Caption") return pn->Caption();
+    if (auto* e = dynamic_cast<ui::Edit*>(&c)) {
+      if (p == "Text") return e->Text();
+      if (p == "ReadOnly") return boolText(e->ReadOnly());
+    }
+    if (auto* m = dynamic_cast<ui::Memo*>(&c)) {
+      if (p == "Lines" || p == "Text") return joinLines(m->Lines());
+      if (p == "Count") return std::to_string(m->Count());
+      if (p == "ReadOnly") return boolText(m->ReadOnly());
+    }
+    if (auto* lb = dynamic_cast<ui::ListBox*>(&c)) {
+      if (p == "Items") return joinLines(lb->Items());
+      if (p == "ItemIndex") return std::to_string(lb->ItemIndex());
+      if (p == "Count") return std::to_string(lb->Count());
+    }
+    if (auto* rg = dynamic_cast<ui::RadioGroup*>(&c)) {
+      if (p == "Caption") return rg->Caption();
+      if (p == "Items") return joinLines(rg->Items());
+      if (p == "ItemIndex") return std::to_string(rg->ItemIndex());
+      if (p == "Columns") return std::to_string(rg->Columns());
+    }
+    if (auto* s = dynamic_cast<ui::ScrollBar*>(&c)) {
+      if (p == "Position") return std::to_string(s->Position());
+      if (p == "Min") return std::to_string(s->Min());
+      if (p == "Max") return std::to_string(s->Max());
+    }
+    if (auto* cb = dynamic_cast<ui::CheckBox*>(&c)) {
+      if (p == "Checked") return boolText(cb->Checked());
+      if (p == "Caption") return cb->Caption();
+    }
+    if (auto* im = dynamic_cast<ui::Image*>(&c); im && p == "Picture") return im->Picture();
+    if (auto* t = dynamic_cast<ui::Timer*>(&c); t && p == "Interval") return std::to_string(t->Interval());
+    return std::nullopt;
+  }
+
+  std::ostream& out_;
+  const TargetFactory& factory_;
+  ui::HeadlessToolkit toolkit_;
+  std::unique_ptr<Target> target_;
+  bool started_ = false;
+  int language_ = 0;
+};
+
+}  // namespace
+
+std::vector<std::string> splitWords(const std::string& line) { return splitWordsImpl(line); }
+
+int runScript(std::istream& script, std::ostream& out, const TargetFactory& factory) {
+  Runner runner(out, factory);
+  return runner.run(script);
+}
+
+int runMain(int argc, char** argv, const TargetFactory& factory) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::string file;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--root" && i + 1 < args.size()) {
+      std::filesystem::path root = args[++i];
+      std::error_code ec;
+      std::filesystem::create_directories(root, ec);
+      sys::setDataRoot(std::filesystem::absolute(root));
+    } else if (file.empty()) {
+      file = args[i];
+    } else {
+      file.clear();
+      break;
+    }
+  }
+  if (file.empty()) {
+    std::cerr << "usage: nvt-script [--root DIR] FILE|-\n";
+    return 2;
+  }
+  if (file == "-") return runScript(std::cin, std::cout, factory);
+  std::ifstream in(file);
+  if (!in) {
+    std::cerr << "nvt-script: cannot read " << file << '\n';
+    return 2;
+  }
+  return runScript(in, std::cout, factory);
+}
+
+}  // namespace driver
