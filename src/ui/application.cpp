@@ -16,16 +16,22 @@ Form* Application::findForm(const std::string& name) const {
   return nullptr;
 }
 
-void Application::Terminate() { terminated_ = true; }
+void Application::Terminate() {
+  terminated_ = true;
+}
 
 void Application::registerForm(Form& f) {
   forms_.push_back(&f);
   formAdded(f);
 }
 
-void Application::unregisterForm(Form& f) { std::erase(forms_, &f); }
+void Application::unregisterForm(Form& f) {
+  std::erase(forms_, &f);
+}
 
-std::string errorText(const std::exception& e) { return e.what(); }
+std::string errorText(const std::exception& e) {
+  return e.what();
+}
 
 bool Application::dispatch(const Handler& handler) {
   if (!handler) return true;

@@ -3,15 +3,22 @@
 #include <algorithm>
 
 #include "sys/files.h"
+#include "sys/text_file.h"
 #include "ui/application.h"
 #include "ui/form.h"
 
 namespace ui {
 
 Control::Control(Form& form, std::string name, Kind kind)
-    : form_(form), name_(std::move(name)), kind_(kind), visible_(kind != Kind::Timer), enabled_(kind != Kind::Timer) {}
+    : form_(form),
+      name_(std::move(name)),
+      kind_(kind),
+      visible_(kind != Kind::Timer),
+      enabled_(kind != Kind::Timer) {}
 
-void Control::changed(Prop p) { form_.notifyControl(*this, p); }
+void Control::changed(Prop p) {
+  form_.notifyControl(*this, p);
+}
 
 void Control::SetParent(Panel* parent) {
   parent_ = parent;
@@ -64,8 +71,12 @@ bool Control::Reachable() const {
   return true;
 }
 
-void Control::SetFocus() { form_.SetFocusTo(this); }
-bool Control::Focused() const { return form_.FocusedControl() == this; }
+void Control::SetFocus() {
+  form_.SetFocusTo(this);
+}
+bool Control::Focused() const {
+  return form_.FocusedControl() == this;
+}
 
 void Button::SetCaption(std::string c) {
   if (caption_ == c) return;
@@ -140,7 +151,9 @@ void Memo::Add(std::string line) {
   if (OnChange) OnChange();
 }
 
-void Memo::Clear() { SetLines({}); }
+void Memo::Clear() {
+  SetLines({});
+}
 
 std::string Memo::Text() const {
   std::string t;
@@ -148,7 +161,17 @@ std::string Memo::Text() const {
   return t;
 }
 
-void Memo::SetText(const std::string& text) { SetLines(splitText(text)); }
+void Memo::SetText(const std::string& text) {
+  SetLines(splitText(text));
+}
+
+void Memo::LoadFromFile(const std::string& windowsPath) {
+  SetLines(sys::readLines(windowsPath));
+}
+
+void Memo::SaveToFile(const std::string& windowsPath) const {
+  sys::writeLines(windowsPath, lines_);
+}
 
 void Memo::SetReadOnly(bool r) {
   if (readOnly_ == r) return;
@@ -160,6 +183,14 @@ void ListBox::SetItems(std::vector<std::string> items) {
   items_ = std::move(items);
   if (itemIndex_ >= Count()) itemIndex_ = -1;
   changed(Prop::Items);
+}
+
+void ListBox::LoadFromFile(const std::string& windowsPath) {
+  SetItems(sys::readLines(windowsPath));
+}
+
+void ListBox::SaveToFile(const std::string& windowsPath) const {
+  sys::writeLines(windowsPath, items_);
 }
 
 void ListBox::Add(std::string item) {
@@ -222,9 +253,15 @@ void ScrollBar::SetParams(int position, int min, int max) {
   }
 }
 
-void ScrollBar::SetPosition(int p) { SetParams(p, min_, max_); }
-void ScrollBar::SetMin(int m) { SetParams(position_, m, std::max(m, max_)); }
-void ScrollBar::SetMax(int m) { SetParams(position_, std::min(min_, m), m); }
+void ScrollBar::SetPosition(int p) {
+  SetParams(p, min_, max_);
+}
+void ScrollBar::SetMin(int m) {
+  SetParams(position_, m, std::max(m, max_));
+}
+void ScrollBar::SetMax(int m) {
+  SetParams(position_, std::min(min_, m), m);
+}
 
 void ScrollBar::SetOrientation(Orientation o) {
   if (orientation_ == o) return;
@@ -291,7 +328,9 @@ void Image::SetStretch(bool s) {
 // Timers start disabled; the program enables them when needed.
 Timer::Timer(Form& f, std::string name) : Control(f, std::move(name), Kind::Timer) {}
 
-Timer::~Timer() { form().app().timerRemoved(*this); }
+Timer::~Timer() {
+  form().app().timerRemoved(*this);
+}
 
 void Timer::SetInterval(int ms) {
   if (interval_ == ms) return;

@@ -172,6 +172,9 @@ class Memo : public Control {
   void SetText(const std::string& text);
   bool ReadOnly() const { return readOnly_; }
   void SetReadOnly(bool r);
+  // Line buffers for text files in the ANSI code page; errors throw sys::IoError.
+  void LoadFromFile(const std::string& windowsPath);
+  void SaveToFile(const std::string& windowsPath) const;
 
   Handler OnChange;
   Handler OnExit;
@@ -190,6 +193,8 @@ class ListBox : public Control {
   void Add(std::string item);
   void Clear();
   int Count() const { return static_cast<int>(items_.size()); }
+  void LoadFromFile(const std::string& windowsPath);
+  void SaveToFile(const std::string& windowsPath) const;
   // -1 when no row is selected. Setting it from code fires nothing, as with the toolkit.
   int ItemIndex() const { return itemIndex_; }
   void SetItemIndex(int i);

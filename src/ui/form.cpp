@@ -7,7 +7,9 @@
 
 namespace ui {
 
-Form::Form(Application& app, std::string name) : app_(app), name_(std::move(name)) { app_.registerForm(*this); }
+Form::Form(Application& app, std::string name) : app_(app), name_(std::move(name)) {
+  app_.registerForm(*this);
+}
 
 Form::~Form() {
   // Timers unregister from the application while the form still exists.
@@ -39,13 +41,18 @@ void Form::notifyForm(Prop p) {
 }
 
 void Form::notifyControl(Control& c, Prop p) {
-  if (c.kind() == Kind::Timer && (p == Prop::Enabled || p == Prop::Interval)) app_.timerChanged(static_cast<Timer&>(c));
+  if (c.kind() == Kind::Timer && (p == Prop::Enabled || p == Prop::Interval))
+    app_.timerChanged(static_cast<Timer&>(c));
   for (auto* o : observers_) o->controlChanged(c, p);
 }
 
-void Form::addObserver(FormObserver* o) { observers_.push_back(o); }
+void Form::addObserver(FormObserver* o) {
+  observers_.push_back(o);
+}
 
-void Form::removeObserver(FormObserver* o) { std::erase(observers_, o); }
+void Form::removeObserver(FormObserver* o) {
+  std::erase(observers_, o);
+}
 
 void Form::SetCaption(std::string c) {
   if (caption_ == c) return;
@@ -118,7 +125,8 @@ void Form::CentreOnScreen() {
 
 void Form::ScaleForPPI(int ppi) {
   if (ppi <= 0 || ppi == ppi_) return;
-  auto scale = [&](int v) { return static_cast<int>(std::lround(static_cast<double>(v) * ppi / ppi_)); };
+  const double factor = static_cast<double>(ppi) / ppi_;
+  auto scale = [factor](int v) { return static_cast<int>(std::lround(v * factor)); };
   for (Control* c : order_) {
     if (c->kind() == Kind::Timer) continue;
     c->SetBounds(scale(c->Left()), scale(c->Top()), scale(c->Width()), scale(c->Height()));

@@ -2,13 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "sys/datetime.h"
 #include "ui/form.h"
 
 namespace ui {
 
-VirtualClock::VirtualClock(const HeadlessApplication& app) : app_(app), base_(sys::encodeDateTime({2026, 1, 5, 9, 0, 0, 0})) {}
+VirtualClock::VirtualClock(const HeadlessApplication& app)
+    : app_(app), base_(sys::encodeDateTime({2026, 1, 5, 9, 0, 0, 0})) {}
 
 double VirtualClock::now() {
   return base_ + static_cast<double>(app_.virtualMs() - baseMs_) / 86400000.0;
@@ -44,9 +46,13 @@ int ScriptedRandom::next(int n) {
   return v;
 }
 
-std::vector<std::pair<int, int>> ScriptedRandom::takeCalls() { return std::exchange(calls_, {}); }
+std::vector<std::pair<int, int>> ScriptedRandom::takeCalls() {
+  return std::exchange(calls_, {});
+}
 
-void ScriptedDialogs::message(const std::string& text) { log_.push_back(text); }
+void ScriptedDialogs::message(const std::string& text) {
+  log_.push_back(text);
+}
 
 bool ScriptedDialogs::question(const std::string& text) {
   if (answers_.empty()) throw ScriptFailure{"unanswered question: " + text};
@@ -56,7 +62,9 @@ bool ScriptedDialogs::question(const std::string& text) {
   return yes;
 }
 
-void ScriptedDialogs::errorBox(const std::string& text) { log_.push_back("Error: " + text); }
+void ScriptedDialogs::errorBox(const std::string& text) {
+  log_.push_back("Error: " + text);
+}
 
 std::optional<std::string> ScriptedDialogs::openFile(const std::string& title, const std::string&,
                                                      const std::string&) {
@@ -67,17 +75,24 @@ std::optional<std::string> ScriptedDialogs::openFile(const std::string& title, c
   return choice;
 }
 
-std::vector<std::string> ScriptedDialogs::takeLog() { return std::exchange(log_, {}); }
+std::vector<std::string> ScriptedDialogs::takeLog() {
+  return std::exchange(log_, {});
+}
 
-void RecordingShell::openDocument(const std::string& path) { log_.push_back("open " + path); }
+void RecordingShell::openDocument(const std::string& path) {
+  log_.push_back("open " + path);
+}
 
 void RecordingShell::startProgram(const std::string& path, const std::vector<std::string>& args) {
   std::string line = "start " + path;
-  for (const auto& a : args) line += a.find(' ') == std::string::npos && !a.empty() ? " " + a : " \"" + a + "\"";
+  for (const auto& a : args)
+    line += a.find(' ') == std::string::npos && !a.empty() ? " " + a : " \"" + a + "\"";
   log_.push_back(line);
 }
 
-std::vector<std::string> RecordingShell::takeLog() { return std::exchange(log_, {}); }
+std::vector<std::string> RecordingShell::takeLog() {
+  return std::exchange(log_, {});
+}
 
 void HeadlessApplication::timerChanged(Timer& timer) {
   std::erase_if(timers_, [&](const Scheduled& s) { return s.timer == &timer; });
@@ -90,10 +105,11 @@ void HeadlessApplication::timerRemoved(Timer& timer) {
 }
 
 HeadlessApplication::Scheduled* HeadlessApplication::earliestDue(std::int64_t limit,
-                                                                const std::vector<Timer*>& skip) {
+                                                                 const std::vector<Timer*>& skip) {
   Scheduled* best = nullptr;
   for (auto& s : timers_)
-    if (s.due <= limit && (!best || s.due < best->due) && std::find(skip.begin(), skip.end(), s.timer) == skip.end())
+    if (s.due <= limit && (!best || s.due < best->due) &&
+        std::find(skip.begin(), skip.end(), s.timer) == skip.end())
       best = &s;
   return best;
 }

@@ -7,7 +7,9 @@ namespace ui {
 
 namespace {
 
-std::string fullName(const Control& c) { return c.form().Name() + "." + c.Name(); }
+std::string fullName(const Control& c) {
+  return c.form().Name() + "." + c.Name();
+}
 
 void requireReachable(const Control& c) {
   if (!c.form().Visible()) throw ActionRefused(fullName(c) + " is on a hidden form");
@@ -65,7 +67,8 @@ void userClickItem(Control& c, int item) {
     return;
   }
   if (auto* lb = dynamic_cast<ListBox*>(&c)) {
-    if (item < 0 || item >= lb->Count()) throw ActionRefused(fullName(c) + " has no row " + std::to_string(item));
+    if (item < 0 || item >= lb->Count())
+      throw ActionRefused(fullName(c) + " has no row " + std::to_string(item));
     if (!takeFocus(c)) return;
     app.dispatch([lb, item] {
       lb->SetItemIndex(item);
@@ -111,7 +114,8 @@ void userEnterKey(Control& c) {
   Handler enter;
   if (auto* e = dynamic_cast<Edit*>(&c)) enter = e->OnEnterKey;
   if (auto* m = dynamic_cast<Memo*>(&c)) enter = m->OnEnterKey;
-  if (c.kind() != Kind::Edit && c.kind() != Kind::Memo) throw ActionRefused(fullName(c) + " takes no Enter key");
+  if (c.kind() != Kind::Edit && c.kind() != Kind::Memo)
+    throw ActionRefused(fullName(c) + " takes no Enter key");
   if (!takeFocus(c)) return;
   c.form().app().dispatch(enter);
 }

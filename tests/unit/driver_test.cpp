@@ -4,7 +4,7 @@
 
 #include "demo_form.h"
 #include "driver.h"
-#include "temp_root.h"
+#include "sys/temp_root.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ struct Result {
 };
 
 Result run(const std::string& script) {
-  testing_support::TempRoot root;
+  sys::TempDataRoot root;
   std::istringstream in(script);
   std::ostringstream out;
   int status = driver::runScript(in, out, [](ui::HeadlessToolkit& tk) -> std::unique_ptr<driver::Target> {
@@ -126,7 +126,6 @@ row 1
 true
 ne
 C:\NelvoTherapy\QDBZ5\Novák Jan 12031975.txt
-zrušeno
 ? Opravdu? -> no
 open: Otevřít -> C:\NelvoTherapy\QDBZ5\Novák Jan 12031975.txt
 open: Otevřít -> cancel
@@ -144,7 +143,7 @@ false
 2 in language 0
 0 in language 3
 false
-Error: File not found (C:\neni\tady.dat)
+Error: Invalid filename (C:\neni\tady.dat)
 )");
 }
 

@@ -1,16 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 
 #include "demo_form.h"
-#include "temp_root.h"
+#include "sys/temp_root.h"
 #include "ui/headless.h"
 #include "ui/user_actions.h"
 
 namespace {
 
 struct Fixture : ::testing::Test {
-  testing_support::TempRoot root;
+  sys::TempDataRoot root;
   ui::HeadlessToolkit tk;
   demo::DemoForm form{tk.app};
   void SetUp() override { form.Show(); }
@@ -99,8 +100,8 @@ TEST_F(ControlsTest, ScaleForPpiScalesGeometryAndFonts) {
 
 TEST_F(ControlsTest, CentresOnTheScreen) {
   form.CentreOnScreen();
-  EXPECT_EQ(form.Left(), (1920 - 480 - 16) / 2);
-  EXPECT_EQ(form.Top(), (1080 - 360 - 39) / 2);
+  EXPECT_EQ(form.Left(), (1920 - form.ClientWidth() - 16) / 2);
+  EXPECT_EQ(form.Top(), (1080 - form.ClientHeight() - 39) / 2);
 }
 
 TEST_F(ControlsTest, MissingOrUnreadablePictureThrowsPictureError) {

@@ -2,14 +2,14 @@
 
 #include "demo_form.h"
 #include "sys/errors.h"
-#include "temp_root.h"
+#include "sys/temp_root.h"
 #include "ui/headless.h"
 #include "ui/user_actions.h"
 
 namespace {
 
 struct EventLoopTest : ::testing::Test {
-  testing_support::TempRoot root;
+  sys::TempDataRoot root;
   ui::HeadlessToolkit tk;
   demo::DemoForm form{tk.app};
   void SetUp() override { form.Show(); }
@@ -69,7 +69,7 @@ TEST_F(EventLoopTest, ErrorEndsTheHandlerChainAndShowsTheErrorBox) {
   EXPECT_EQ(form.Zaznam.Lines(), (std::vector<std::string>{"before"}));
   auto log = tk.dialogs.takeLog();
   ASSERT_EQ(log.size(), 1u);
-  EXPECT_EQ(log[0].rfind("Error: File not found", 0), 0u) << log[0];
+  EXPECT_EQ(log[0], "Error: Invalid filename (C:\\neni\\tady.dat)") << "a missing folder is a path error";
   // The program keeps running.
   ui::userClick(form.Pocitej);
   EXPECT_EQ(form.Stav.Caption(), "1");

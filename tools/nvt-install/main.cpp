@@ -20,8 +20,8 @@ int main(int argc, char** argv) {
   fs::path root = sys::dataRoot();
   std::error_code ec;
   int copied = 0;
-  for (auto it = fs::recursive_directory_iterator(content, ec); !ec && it != fs::recursive_directory_iterator();
-       it.increment(ec)) {
+  for (auto it = fs::recursive_directory_iterator(content, ec);
+       !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
     fs::path target = root / fs::relative(it->path(), content);
     if (it->is_directory()) {
       fs::create_directories(target, ec);

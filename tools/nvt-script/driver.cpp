@@ -68,11 +68,14 @@ std::vector<std::string> splitWordsImpl(const std::string& line) {
 long long parseInt(const std::string& s, const char* what) {
   long long v = 0;
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (ec != std::errc() || p != s.data() + s.size()) throw Failure(std::string("not a whole number for ") + what + ": " + s);
+  if (ec != std::errc() || p != s.data() + s.size())
+    throw Failure(std::string("not a whole number for ") + what + ": " + s);
   return v;
 }
 
-std::string boolText(bool b) { return b ? "true" : "false"; }
+std::string boolText(bool b) {
+  return b ? "true" : "false";
+}
 
 std::string joinLines(const std::vector<std::string>& lines) {
   std::string out;
@@ -150,10 +153,10 @@ class Runner {
   void execute(const std::vector<std::string>& w) {
     const std::string& cmd = w[0];
     static const std::map<std::string, void (Runner::*)(const std::vector<std::string>&)> commands = {
-        {"clock", &Runner::cmdClock},   {"advance", &Runner::cmdAdvance}, {"random", &Runner::cmdRandom},
-        {"start", &Runner::cmdStart},   {"click", &Runner::cmdClick},     {"type", &Runner::cmdType},
-        {"leave", &Runner::cmdLeave},   {"enter", &Runner::cmdEnter},     {"scroll", &Runner::cmdScroll},
-        {"answer", &Runner::cmdAnswer}, {"choose", &Runner::cmdChoose},   {"print", &Runner::cmdPrint},
+        {"clock", &Runner::cmdClock},   {"advance", &Runner::cmdAdvance},   {"random", &Runner::cmdRandom},
+        {"start", &Runner::cmdStart},   {"click", &Runner::cmdClick},       {"type", &Runner::cmdType},
+        {"leave", &Runner::cmdLeave},   {"enter", &Runner::cmdEnter},       {"scroll", &Runner::cmdScroll},
+        {"answer", &Runner::cmdAnswer}, {"choose", &Runner::cmdChoose},     {"print", &Runner::cmdPrint},
         {"expect", &Runner::cmdExpect}, {"language", &Runner::cmdLanguage},
     };
     auto it = commands.find(cmd);
@@ -264,7 +267,8 @@ class Runner {
     if (w.size() < 3) throw Failure("usage: expect WHAT \"text\"");
     std::vector<std::string> what(w.begin(), w.end() - 1);
     std::string actual = value(what, 1);
-    if (actual != w.back()) throw Failure("expected \"" + w.back() + "\" but " + w[1] + " is \"" + actual + "\"");
+    if (actual != w.back())
+      throw Failure("expected \"" + w.back() + "\" but " + w[1] + " is \"" + actual + "\"");
   }
 
   // The text `print` shows for words[from..].
@@ -287,7 +291,8 @@ class Runner {
     if (what == "ended") return boolText(ended());
     if (what == "random") {
       std::vector<std::string> lines;
-      for (auto [n, v] : toolkit_.random.takeCalls()) lines.push_back(std::to_string(n) + " " + std::to_string(v));
+      for (auto [n, v] : toolkit_.random.takeCalls())
+        lines.push_back(std::to_string(n) + " " + std::to_string(v));
       return joinLines(lines);
     }
     return property(what);
@@ -416,7 +421,9 @@ class Runner {
 
 }  // namespace
 
-std::vector<std::string> splitWords(const std::string& line) { return splitWordsImpl(line); }
+std::vector<std::string> splitWords(const std::string& line) {
+  return splitWordsImpl(line);
+}
 
 int runScript(std::istream& script, std::ostream& out, const TargetFactory& factory) {
   Runner runner(out, factory);

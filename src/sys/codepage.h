@@ -1,0 +1,34 @@
+// The ANSI code page of the program's text files: 1250 (default), 1251, 1252, or 65001 (UTF-8).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace sys {
+
+// The code page in force: on first use $NVT_CODEPAGE (1250, 1251, 1252, 65001), anything else
+// or nothing gives 1250.
+int codePage();
+// Sets the code page; a value other than 1250, 1251, 1252 or 65001 gives 1250.
+void setCodePage(int cp);
+// True for a code page the program supports.
+bool isSupportedCodePage(int cp);
+
+// UTF-8 text to bytes of the code page. A character the code page lacks becomes its best fit (a
+// Latin letter with a diacritic its base letter: "ō" -> "o" in 1250), else "?"; an ill-formed
+// UTF-8 sequence becomes "?". For 65001 the bytes are kept as they are.
+std::string encodeAnsi(std::string_view utf8, int cp = codePage());
+// Bytes of the code page to UTF-8. Every byte maps to a character (bytes the code page leaves
+// undefined to U+0080..U+009F), so decode and encode give the bytes back. For 65001 the bytes are
+// kept, with each ill-formed sequence replaced by U+FFFD.
+std::string decodeAnsi(std::string_view bytes, int cp = codePage());
+
+// The character of one byte of the code page (1250, 1251 or 1252).
+char32_t ansiCharOf(unsigned char byte, int cp);
+
+namespace detail {
+// The code page named by an environment value (may be null).
+int codePageFromEnvironment(const char* value);
+}  // namespace detail
+
+}  // namespace sys

@@ -1,0 +1,86 @@
+// Files and folders by their Windows paths (UTF-8), mapped onto the host through toHost().
+// Whole files are always replaced atomically, so a crash or a full disk never leaves a missing
+// or half-written file.
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sys {
+
+// True for an existing regular file.
+bool FileExists(const std::string& path);
+// True for an existing folder; the drive root "C:\" always exists.
+bool DirectoryExists(const std::string& path);
+// Creates one folder whose parent exists; false when it exists already or cannot be made.
+bool CreateDir(const std::string& path);
+// Creates a folder with all missing parents; true when the folder exists afterwards.
+bool ForceDirectories(const std::string& path);
+// Deletes a file; false when it is missing or cannot be deleted.
+bool DeleteFile(const std::string& path);
+// Deletes an empty folder; false otherwise.
+bool RemoveDir(const std::string& path);
+// Copies a file through the atomic replace, keeping its modification time. With failIfExists an
+// existing target makes it fail. False on any failure.
+bool CopyFile(const std::string& from, const std::string& to, bool failIfExists);
+// Renames or moves a file or folder; false when the source is missing or the target exists
+// (a change of case only of the same name is allowed, as on Windows).
+bool RenameFile(const std::string& from, const std::string& to);
+// The size in bytes of a regular file, -1 when it is missing.
+std::int64_t FileSize(const std::string& path);
+
+// The whole file as bytes. Throws IoError 2 when the file is missing (3 when its folder is
+// missing, as Windows reports it), 5 when it cannot be read.
+std::string readFile(const std::string& path);
+// count bytes from offset; throws IoError(100) when the file is shorter, else as readFile.
+std::string readFileRange(const std::string& path, std::uint64_t offset, std::size_t count);
+
+// Replaces the whole file atomically: a temporary file in the same folder is written, flushed to
+// disk and renamed over the target. On any failure the temporary file is removed, the old file is
+// left whole, and IoError is thrown: 3 when the folder does not exist, 5 when access is denied or
+// the target is a folder, 101 when the disk is full or a write comes short. The folder "C:\" is
+// created under the root when missing; other folders are not.
+void replaceFile(const std::string& path, std::string_view bytes);
+
+// True when name matches a Windows wildcard ("*" any text, "?" one character) without regard
+// to case; "*.*" matches every name.
+bool matchesWildcard(std::string_view name, std::string_view pattern);
+
+// Names of the regular files in dir that match pattern, sorted without regard to case (as
+// NTFS lists them). Empty when the folder is missing. Temporary files of replaceFile are left out.
+std::vector<std::string> listFiles(const std::string& dir, std::string_view pattern);
+// Names of the sub-folders of dir that match pattern, sorted as listFiles.
+std::vector<std::string> listDirectories(const std::string& dir, std::string_view pattern);
+
+namespace detail {
+
+// A replacement of ::write for tests: it gets the same arguments and returns as ::write does
+// (set errno on -1). replaceFile retries on EINTR and on short writes; 0 counts as disk full.
+using WriteFunction = long (*)(int fd, const void* data, std::size_t size);
+extern std::atomic<WriteFunction> writeHook;
+
+// Installs a write hook for the life of the object.
+class ScopedWriteHook {
+ public:
+  explicit ScopedWriteHook(WriteFunction hook) : previous_(writeHook.exchange(hook)) {}
+  ~ScopedWriteHook() { writeHook.store(previous_); }
+  ScopedWriteHook(const ScopedWriteHook&) = delete;
+  ScopedWriteHook& operator=(const ScopedWriteHook&) = delete;
+
+ private:
+  WriteFunction previous_;
+};
+
+// True for the name of a temporary file of replaceFile (".nvt-tmp-...").
+bool isTemporaryName(std::string_view name);
+
+// The IoError code for an errno value of a read or a write.
+int ioCodeFromErrno(int error, bool writing);
+
+}  // namespace detail
+
+}  // namespace sys

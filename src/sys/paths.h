@@ -1,0 +1,62 @@
+// The data root and the mapping of Windows paths ("C:\WooFqDaz9\datC.dat", UTF-8) onto the host:
+// drive X: is the folder <root>/X, and existing components are matched without regard to case.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sys {
+
+// The folder that holds the drives. On first use: $NVT_ROOT, else $XDG_DATA_HOME/nvt, else
+// $HOME/.local/share/nvt. Always absolute.
+std::filesystem::path dataRoot();
+// Sets the data root (made absolute); tests use temporary roots.
+void setDataRoot(std::filesystem::path root);
+
+// A Windows path split into its parts: drive letter (upper case) and the components below the
+// drive root, with "." and ".." resolved textually.
+struct WindowsPath {
+  char drive = 'C';
+  std::vector<std::string> parts;
+};
+
+// Parses a Windows path as Windows does: "\" and "/" are separators, repeated separators count
+// once, "." and ".." are resolved and never climb above the drive root, trailing dots and blanks
+// of the last component are dropped, a path without a drive is taken relative to "C:\". A UNC
+// path, an empty path or a name with a character Windows forbids (<>:"|?* or a control code)
+// throws IoError(3).
+WindowsPath parseWindowsPath(std::string_view windowsPath);
+
+// The canonical Windows text of a path: "c:/a/./b" -> "C:\a\b", "c:" -> "C:\". Throws IoError(3).
+std::string normalizeWindowsPath(std::string_view windowsPath);
+
+// The host path of a Windows path: <root>/<DRIVE>/<components>, each existing component
+// matched case-insensitively on disk (an exact match preferred); components that do not exist
+// keep their spelling. Throws IoError(3) for an unusable path.
+std::filesystem::path toHost(std::string_view windowsPath);
+
+// The Windows path of a host path under the root: "<root>/C/a/b.txt" -> "C:\a\b.txt". A path
+// outside the root (or not below a drive folder) throws IoError(3).
+std::string toWindows(const std::filesystem::path& host);
+
+// The toolkit's ExtractFilePath: the text up to and including the last "\" or ":".
+std::string windowsDirOf(std::string_view path);
+// The toolkit's ExtractFileName: the text after the last "\" or ":".
+std::string windowsFileName(std::string_view path);
+// The toolkit's ExtractFileExt: from the last "." of the file name on (".txt"), or empty.
+std::string windowsExtension(std::string_view path);
+// The toolkit's ChangeFileExt: ext replaces the extension (or is appended); ext includes the dot.
+std::string changeFileExt(std::string_view path, std::string_view ext);
+// The toolkit's IncludeTrailingPathDelimiter: path ending with exactly one "\" added if missing.
+std::string includeTrailingBackslash(std::string_view path);
+// The toolkit's ExcludeTrailingPathDelimiter.
+std::string excludeTrailingBackslash(std::string_view path);
+
+namespace detail {
+// The default data root for the given environment values (each may be null or empty).
+std::filesystem::path defaultDataRoot(const char* nvtRoot, const char* xdgDataHome, const char* home);
+}  // namespace detail
+
+}  // namespace sys
