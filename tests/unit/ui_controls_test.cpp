@@ -4,6 +4,8 @@
 #include <fstream>
 
 #include "demo_form.h"
+#include "sys/errors.h"
+#include "sys/files.h"
 #include "sys/temp_root.h"
 #include "ui/headless.h"
 #include "ui/user_actions.h"
@@ -114,6 +116,25 @@ TEST_F(ControlsTest, MissingOrUnreadablePictureThrowsPictureError) {
   std::ofstream(root.path() / "C" / "WooFqDaz9" / "logo.png") << "\x89PNG\r\n\x1a\n....";
   form.Obrazek.LoadFromFile("c:\\woofqdaz9\\LOGO.png");
   EXPECT_EQ(form.Obrazek.Picture(), "c:\\woofqdaz9\\LOGO.png");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ControlsTest, MemoAndListBoxAreLineBuffersForTextFiles) {
+  form.Zaznam.SetLines({"Novák", "Jan", ""});
+  EXPECT_THROW(form.Zaznam.SaveToFile("C:\\WooFqDaz9\\AdresaAkt.txt"), sys::IoError) << "no folder yet";
+  sys::ForceDirectories("C:\\WooFqDaz9");
+  form.Zaznam.SaveToFile("C:\\WooFqDaz9\\AdresaAkt.txt");
+  EXPECT_EQ(root.get("C/WooFqDaz9/AdresaAkt.txt"), "Nov\xe1k\r\nJan\r\n\r\n") << "code page 1250, CR LF";
+  root.put("C/WooFqDaz9/Patgn0.txt", "Borrelia\nCandida\r\n");
+  form.Seznam.LoadFromFile("c:\\woofqdaz9\\patgn0.TXT");
+  EXPECT_EQ(form.Seznam.Items(), (std::vector<std::string>{"Borrelia", "Candida"}));
+  form.Zaznam.LoadFromFile("C:\\WooFqDaz9\\AdresaAkt.txt");
+  EXPECT_EQ(form.Zaznam.Lines(), (std::vector<std::string>{"Novák", "Jan", ""}));
+  EXPECT_THROW(form.Zaznam.LoadFromFile("C:\\WooFqDaz9\\none.txt"), sys::IoError);
+  EXPECT_EQ(form.Zaznam.Count(), 3) << "a failed load keeps the lines";
 }
 
 }  // namespace
