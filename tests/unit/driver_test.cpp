@@ -2,30 +2,10 @@
 
 #include <sstream>
 
-#include "demo_form.h"
-#include "driver.h"
+#include "demo_target.h"
 #include "sys/temp_root.h"
 
 namespace {
-
-class DemoTarget : public driver::Target {
- public:
-  explicit DemoTarget(ui::Application& app) : app_(app) {}
-  void start() override {
-    form_ = std::make_unique<demo::DemoForm>(app_);
-    form_->Show();
-  }
-  std::string callFunction(const std::string& name, const std::vector<std::string>& args) override {
-    if (name != "count") throw std::invalid_argument("unknown function " + name);
-    return std::to_string(args.size()) + " in language " + std::to_string(language_);
-  }
-  void setLanguage(int language) override { language_ = language; }
-
- private:
-  ui::Application& app_;
-  std::unique_ptr<demo::DemoForm> form_;
-  int language_ = 0;
-};
 
 struct Result {
   int status;
@@ -36,9 +16,7 @@ Result run(const std::string& script) {
   sys::TempDataRoot root;
   std::istringstream in(script);
   std::ostringstream out;
-  int status = driver::runScript(in, out, [](ui::HeadlessToolkit& tk) -> std::unique_ptr<driver::Target> {
-    return std::make_unique<DemoTarget>(tk.app);
-  });
+  int status = driver::runScript(in, out, demo::makeDemoTarget);
   return {status, out.str()};
 }
 
