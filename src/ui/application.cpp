@@ -27,6 +27,7 @@ void Application::registerForm(Form& f) {
 
 void Application::unregisterForm(Form& f) {
   std::erase(forms_, &f);
+  formRemoved(f);
 }
 
 std::string errorText(const std::exception& e) {

@@ -69,6 +69,8 @@ class Application {
 
   // A front end binds each form as it is built (before its controls are added).
   virtual void formAdded(Form&) {}
+  // ... and lets it go as it is destroyed.
+  virtual void formRemoved(Form&) {}
 
   // Internal: forms register and unregister themselves.
   void registerForm(Form& f);

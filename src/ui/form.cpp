@@ -12,9 +12,9 @@ Form::Form(Application& app, std::string name) : app_(app), name_(std::move(name
 }
 
 Form::~Form() {
-  // Timers unregister from the application while the form still exists.
-  byName_.clear();
+  // The front end lets the form go while its controls still exist.
   app_.unregisterForm(*this);
+  byName_.clear();
 }
 
 void Form::adopt(std::unique_ptr<Control> c, Panel* parent) {

@@ -79,6 +79,12 @@ void userClickItem(Control& c, int item) {
   throw ActionRefused(fullName(c) + " has no items");
 }
 
+void userFocus(Control& c) {
+  requireReachable(c);
+  if (!focusable(c)) throw ActionRefused(fullName(c) + " cannot have the focus");
+  takeFocus(c);
+}
+
 void userType(Control& c, const std::string& text) {
   requireReachable(c);
   auto* e = dynamic_cast<Edit*>(&c);

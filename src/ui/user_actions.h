@@ -22,6 +22,8 @@ class ActionRefused : public std::runtime_error {
 void userClick(Control& c);
 // Chooses item `item` of a radio group or row `item` of a list box.
 void userClickItem(Control& c, int item);
+// The control takes the focus (by Tab, say); the control that loses it runs its exit handler.
+void userFocus(Control& c);
 // Replaces the whole text of an edit or memo (it takes the focus first); change events fire.
 void userType(Control& c, const std::string& text);
 // The focus leaves the control: its exit handler runs.

@@ -18,7 +18,7 @@ TEST(ColorConversion, WindowsValuesAreBlueGreenRed) {
       {0x0000FF, QColor(255, 0, 0)},
       {0xFF0000, QColor(0, 0, 255)},
       {ui::clTeal, QColor(0, 128, 128)},
-      {16698467, QColor(0x63, 0xCA, 0xFE)},  // the main window's light blue
+      {16698467, QColor(0x63, 0xCC, 0xFE)},  // the main window's light blue
       {ui::clBlack, QColor(0, 0, 0)},
       {ui::clDefault, std::nullopt},
       {0x1FFFFFFF, std::nullopt},  // "none"
@@ -52,7 +52,8 @@ TEST(FileFilter, WindowsPairsBecomeQtFilters) {
 TEST(Captions, LabelsDropAcceleratorMarks) {
   const std::pair<const char*, const char*> cases[] = {
       {"A && B", "A & B"}, {"&Soubor", "Soubor"}, {"řádek 1\r\nřádek 2", "řádek 1\nřádek 2"}, {"a&", "a"}};
-  for (auto [caption, shown] : cases) EXPECT_EQ(qtbind::labelText(caption), QString::fromUtf8(shown)) << caption;
+  for (auto [caption, shown] : cases)
+    EXPECT_EQ(qtbind::labelText(caption), QString::fromUtf8(shown)) << caption;
 }
 
 TEST(MemoText, LinesAsTheModelSplitsThem) {
@@ -65,9 +66,11 @@ TEST(MemoText, LinesAsTheModelSplitsThem) {
   };
   for (const auto& c : cases) EXPECT_EQ(qtbind::memoLines(QString::fromUtf8(c.text)), c.lines) << c.text;
   // What the widget is given reads back as the same lines, an empty last line included.
-  for (const auto& c : cases)
-    if (c.lines.empty() || !c.lines.back().empty())
+  for (const auto& c : cases) {
+    if (c.lines.empty() || !c.lines.back().empty()) {
       EXPECT_EQ(qtbind::memoLines(qtbind::memoText(c.lines)), c.lines) << c.text;
+    }
+  }
 }
 
 }  // namespace

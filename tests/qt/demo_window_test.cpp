@@ -1,5 +1,6 @@
 // The conformance of every kind of control on the demo form: the model's state shows in the
 // widget, and acting on the widget runs the model's event.
+#include <cstdlib>
 #include <functional>
 
 #include <QCheckBox>
@@ -78,21 +79,28 @@ TEST_F(DemoWindow, ModelStateShowsInTheWidgets) {
       {"geometry", [&] { form.Pocitej.SetBounds(20, 30, 100, 40); },
        [&] { return widget<QWidget>("Pocitej")->geometry() == QRect(20, 30, 100, 40); }},
       {"visible", [&] { form.Stav.Hide(); }, [&] { return !widget<QLabel>("Stav")->isVisible(); }},
-      {"enabled", [&] { form.Jmeno.SetEnabled(false); }, [&] { return !widget<QLineEdit>("Jmeno")->isEnabled(); }},
-      {"read-only", [&] { form.Jmeno.SetReadOnly(true); }, [&] { return widget<QLineEdit>("Jmeno")->isReadOnly(); }},
+      {"enabled", [&] { form.Jmeno.SetEnabled(false); },
+       [&] { return !widget<QLineEdit>("Jmeno")->isEnabled(); }},
+      {"read-only", [&] { form.Jmeno.SetReadOnly(true); },
+       [&] { return widget<QLineEdit>("Jmeno")->isReadOnly(); }},
       {"colour", [&] { form.Stav.SetColor(0x0000FF); },
-       [&] { return pal("Stav", QPalette::Window) == QColor(255, 0, 0) && widget<QLabel>("Stav")->autoFillBackground(); }},
+       [&] {
+         return pal("Stav", QPalette::Window) == QColor(255, 0, 0) &&
+                widget<QLabel>("Stav")->autoFillBackground();
+       }},
       {"edit colour", [&] { form.Jmeno.SetColor(ui::clBlue); },
        [&] { return pal("Jmeno", QPalette::Base) == QColor(0, 0, 255); }},
       {"font colour", [&] { form.Stav.SetFontColor(ui::clBlue); },
        [&] { return pal("Stav", QPalette::WindowText) == QColor(0, 0, 255); }},
       {"font size", [&] { form.Stav.SetFontSize(12); },
        [&] {
-         return widget<QLabel>("Stav")->font().pixelSize() == 16 && widget<QLineEdit>("Jmeno")->font().pixelSize() == 11;
+         return widget<QLabel>("Stav")->font().pixelSize() == 16 &&
+                widget<QLineEdit>("Jmeno")->font().pixelSize() == 11;
        }},
       {"form font size", [&] { form.SetFontSize(10); },
        [&] { return widget<QLineEdit>("Jmeno")->font().pixelSize() == 13; }},
-      {"list items and row", [&] {
+      {"list items and row",
+       [&] {
          form.Seznam.SetItems({"a", "b"});
          form.Seznam.SetItemIndex(1);
        },
@@ -102,9 +110,14 @@ TEST_F(DemoWindow, ModelStateShowsInTheWidgets) {
        }},
       {"list without row", [&] { form.Seznam.SetItemIndex(-1); },
        [&] { return widget<QListWidget>("Seznam")->selectedItems().isEmpty(); }},
-      {"memo lines", [&] { form.Zaznam.SetLines({"x", "", "y"}); },
+      {"memo lines",
+       [&] {
+         form.Zaznam.SetLines({"x", "", "y"});
+       },
        [&] { return widget<QPlainTextEdit>("Zaznam")->toPlainText() == "x\n\ny"; }},
-      {"memo growing", [&] {
+      {"memo growing",
+       [&] {
+         form.Zaznam.Clear();
          form.Zaznam.Add("x");
          form.Zaznam.Add("");
          form.Zaznam.Add("y");
@@ -116,13 +129,19 @@ TEST_F(DemoWindow, ModelStateShowsInTheWidgets) {
          return bar->minimum() == 0 && bar->maximum() == 60 && bar->value() == 30;
        }},
       {"scroll bar limit", [&] { form.Posuvnik.SetPosition(500); },
-       [&] { return widget<QScrollBar>("Posuvnik")->value() == 120; }},
+       [&] { return widget<QScrollBar>("Posuvnik")->value() == 60; }},
       {"orientation", [&] { form.Posuvnik.SetOrientation(ui::Orientation::Vertical); },
        [&] { return widget<QScrollBar>("Posuvnik")->orientation() == Qt::Vertical; }},
-      {"check box", [&] { form.Zatrzitko.SetChecked(true); }, [&] { return widget<QCheckBox>("Zatrzitko")->isChecked(); }},
+      {"check box", [&] { form.Zatrzitko.SetChecked(true); },
+       [&] { return widget<QCheckBox>("Zatrzitko")->isChecked(); }},
       {"radio index", [&] { form.Volba.SetItemIndex(2); },
-       [&] { return widget<QRadioButton>("Volba:2")->isChecked() && !widget<QRadioButton>("Volba:0")->isChecked(); }},
-      {"radio items", [&] { form.Volba.SetItems({"a", "b"}); },
+       [&] {
+         return widget<QRadioButton>("Volba:2")->isChecked() && !widget<QRadioButton>("Volba:0")->isChecked();
+       }},
+      {"radio items",
+       [&] {
+         form.Volba.SetItems({"a", "b"});
+       },
        [&] {
          const auto buttons = widget<QWidget>("Volba")->findChildren<QRadioButton*>();
          int shown = 0;
@@ -136,7 +155,7 @@ TEST_F(DemoWindow, ModelStateShowsInTheWidgets) {
        [&] { return window->windowTitle() == QString::fromUtf8("Nové okno"); }},
       {"form size", [&] { form.SetClientSize(500, 400); }, [&] { return window->size() == QSize(500, 400); }},
       {"form colour", [&] { form.SetColor(16698467); },
-       [&] { return window->palette().color(QPalette::Window) == QColor(0x63, 0xCA, 0xFE); }},
+       [&] { return window->palette().color(QPalette::Window) == QColor(0x63, 0xCC, 0xFE); }},
   };
   for (const auto& c : cases) {
     c.change();
@@ -154,7 +173,10 @@ TEST_F(DemoWindow, ModelChangeRunsItsHandlerOnce) {
   const Case cases[] = {
       {"edit", form.Jmeno.OnChange, [&] { form.Jmeno.SetText("abc"); },
        [&] { return widget<QLineEdit>("Jmeno")->text() == "abc"; }},
-      {"memo", form.Zaznam.OnChange, [&] { form.Zaznam.SetLines({"a", "b"}); },
+      {"memo", form.Zaznam.OnChange,
+       [&] {
+         form.Zaznam.SetLines({"a", "b"});
+       },
        [&] { return widget<QPlainTextEdit>("Zaznam")->toPlainText() == "a\nb"; }},
       {"scroll bar", form.Posuvnik.OnChange, [&] { form.Posuvnik.SetPosition(80); },
        [&] { return widget<QScrollBar>("Posuvnik")->value() == 80; }},
@@ -165,12 +187,14 @@ TEST_F(DemoWindow, ModelChangeRunsItsHandlerOnce) {
   };
   for (const auto& c : cases) {
     int runs = 0;
-    c.handler = [&runs, original = c.handler] {
+    const ui::Handler original = c.handler;
+    c.handler = [&runs, original] {
       ++runs;
       if (original) original();
     };
     c.change();
     QCoreApplication::processEvents();
+    c.handler = original;
     EXPECT_EQ(runs, 1) << c.what;
     EXPECT_TRUE(c.shown()) << c.what;
   }
@@ -230,9 +254,9 @@ TEST_F(DemoWindow, TabEntersAnEditSoItsExitRunsLater) {
   form.Zaznam.Clear();
   dialogs.takeLog();
   form.Seznam.SetFocus();
-  QTest::keyClick(widget<QListWidget>("Seznam"), Qt::Key_Backtab);  // to Zaznam
+  QTest::keyClick(widget<QListWidget>("Seznam"), Qt::Key_Backtab);     // to Zaznam
   QTest::keyClick(widget<QPlainTextEdit>("Zaznam"), Qt::Key_Backtab);  // to Poznamka
-  QTest::keyClick(widget<QLineEdit>("Poznamka"), Qt::Key_Backtab);  // to Jmeno
+  QTest::keyClick(widget<QLineEdit>("Poznamka"), Qt::Key_Backtab);     // to Jmeno
   ASSERT_TRUE(widget<QLineEdit>("Jmeno")->hasFocus());
   QTest::mouseClick(widget<QPushButton>("Pocitej"), Qt::LeftButton);
   EXPECT_EQ(dialogs.takeLog(), std::vector<std::string>{"Chybné jméno"});
@@ -274,7 +298,9 @@ TEST_F(DemoWindow, ListRowClickChoosesTheRow) {
 }
 
 TEST_F(DemoWindow, RadioButtonClickChoosesTheItem) {
-  QTest::mouseClick(widget<QRadioButton>("Volba:2"), Qt::LeftButton);
+  auto* two = widget<QRadioButton>("Volba:2");
+  // Near the indicator: the button's hit area is its indicator and text only.
+  QTest::mouseClick(two, Qt::LeftButton, {}, QPoint(6, two->height() / 2));
   EXPECT_EQ(form.Volba.ItemIndex(), 2);
   EXPECT_EQ(stav(), "volba 2");
   EXPECT_TRUE(widget<QRadioButton>("Volba:2")->isChecked());
@@ -298,10 +324,11 @@ TEST_F(DemoWindow, ScrollBarMoveSetsThePosition) {
 
 TEST_F(DemoWindow, CheckBoxClickToggles) {
   auto* box = widget<QCheckBox>("Zatrzitko");
-  QTest::mouseClick(box, Qt::LeftButton);
+  const QPoint indicator(6, box->height() / 2);
+  QTest::mouseClick(box, Qt::LeftButton, {}, indicator);
   EXPECT_TRUE(form.Zatrzitko.Checked());
   EXPECT_EQ(stav(), "on");
-  QTest::mouseClick(box, Qt::LeftButton);
+  QTest::mouseClick(box, Qt::LeftButton, {}, indicator);
   EXPECT_FALSE(form.Zatrzitko.Checked());
   EXPECT_FALSE(box->isChecked());
   EXPECT_EQ(stav(), "off");
@@ -373,7 +400,9 @@ TEST_F(DemoWindow, GrabsToAnImageOfTheClientSize) {
   ASSERT_TRUE(window->grab().save(path));
   const QImage image(path);
   EXPECT_FALSE(image.isNull());
-  EXPECT_EQ(image.size() / image.devicePixelRatio(), QSize(480, 360));
+  EXPECT_EQ(image.size() / image.devicePixelRatio(), QSize(form.ClientWidth(), form.ClientHeight()));
+  // To look at the window: NVT_GRAB_DIR=/some/folder keeps a copy there.
+  if (const char* keep = std::getenv("NVT_GRAB_DIR")) image.save(QString(keep) + "/demo.png");
 }
 
 TEST_F(DemoWindow, GlassButtonShowsItsGlowColour) {

@@ -1,0 +1,161 @@
+#include "qt/convert.h"
+
+#include <cmath>
+
+#include <QGuiApplication>
+#include <QPalette>
+#include <QStringList>
+
+namespace qtbind {
+
+namespace {
+
+// Windows system colour indices and the palette roles that play their part in Qt.
+std::optional<QPalette::ColorRole> systemRole(int index) {
+  switch (index) {
+    case 0:   // scroll bar
+    case 1:   // desktop
+    case 4:   // menu
+    case 15:  // button face
+      return QPalette::Window;
+    case 5:  // window
+      return QPalette::Base;
+    case 6:   // window frame
+    case 21:  // 3D dark shadow
+      return QPalette::Shadow;
+    case 7:  // menu text
+    case 8:  // window text
+      return QPalette::WindowText;
+    case 13:
+      return QPalette::Highlight;
+    case 14:
+      return QPalette::HighlightedText;
+    case 16:  // button shadow
+      return QPalette::Dark;
+    case 17:  // grey text
+      return QPalette::PlaceholderText;
+    case 18:
+      return QPalette::ButtonText;
+    case 20:  // button highlight
+      return QPalette::Light;
+    case 22:  // 3D light
+      return QPalette::Midlight;
+    case 23:
+      return QPalette::ToolTipText;
+    case 24:
+      return QPalette::ToolTipBase;
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace
+
+std::optional<QColor> toQColor(ui::Color c) {
+  const auto v = static_cast<std::uint32_t>(c);
+  if ((v & 0xFF000000u) == 0) return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
+  if ((v & 0xFFFFFF00u) == 0x80000000u) {
+    if (auto role = systemRole(int(v & 0xFF)))
+      return QGuiApplication::palette().color(QPalette::Active, *role);
+  }
+  return std::nullopt;
+}
+
+int fontPixelSize(int points) {
+  return std::max(1, static_cast<int>(std::lround(points * 96.0 / 72.0)));
+}
+
+QFont makeFont(const std::string& family, int points) {
+  QStringList families{qs(family)};
+  // Metric-alike and common sans faces first, so that captions fit the designed sizes.
+  for (const char* f : {"Tahoma", "Liberation Sans", "Arial", "DejaVu Sans"})
+    if (!families.contains(QString::fromLatin1(f), Qt::CaseInsensitive)) families << QString::fromLatin1(f);
+  QFont font;
+  font.setFamilies(families);
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(fontPixelSize(points));
+  return font;
+}
+
+QString qtFileFilter(const std::string& windowsFilter) {
+  const QStringList parts = qs(windowsFilter).split(QLatin1Char('|'));
+  QStringList filters;
+  for (qsizetype i = 0; i < parts.size(); i += 2) {
+    const QString name = parts[i].trimmed();
+    QString patterns = i + 1 < parts.size() ? parts[i + 1].trimmed() : QString();
+    if (name.isEmpty() && patterns.isEmpty()) continue;
+    QStringList list = patterns.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (auto& p : list) p = p.trimmed();
+    if (list.isEmpty()) list << QStringLiteral("*");
+    // Qt reads "*.*" as names with a dot; Windows means every file.
+    for (auto& p : list)
+      if (p == QLatin1String("*.*")) p = QStringLiteral("*");
+    filters << (name.isEmpty() ? list.join(QLatin1Char(' ')) : name) + QStringLiteral(" (") +
+                   list.join(QLatin1Char(' ')) + QLatin1Char(')');
+  }
+  return filters.join(QStringLiteral(";;"));
+}
+
+QString labelText(const std::string& caption) {
+  const QString in = buttonText(caption);
+  QString out;
+  out.reserve(in.size());
+  for (qsizetype i = 0; i < in.size(); ++i) {
+    if (in[i] == QLatin1Char('&')) {
+      if (i + 1 < in.size() && in[i + 1] == QLatin1Char('&')) {
+        out += QLatin1Char('&');
+        ++i;
+      }
+      continue;
+    }
+    out += in[i];
+  }
+  return out;
+}
+
+QString buttonText(const std::string& caption) {
+  QString t = qs(caption);
+  t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return t;
+}
+
+QString memoText(const std::vector<std::string>& lines) {
+  QStringList list;
+  for (const auto& l : lines) list << qs(l);
+  return list.join(QLatin1Char('\n'));
+}
+
+std::vector<std::string> memoLines(const QString& text) {
+  QStringList parts = text.split(QLatin1Char('\n'));
+  if (parts.back().isEmpty()) parts.removeLast();
+  std::vector<std::string> lines;
+  lines.reserve(parts.size());
+  for (const auto& p : parts) lines.push_back(p.toStdString());
+  return lines;
+}
+
+QString glassStyleSheet(ui::Color glow, ui::Color fontColor) {
+  const QColor base = toQColor(glow).value_or(QColor(0x4f, 0x74, 0x96));
+  const bool dark = base.lightness() < 150;
+  const QColor text = toQColor(fontColor).value_or(dark ? QColor(Qt::white) : QColor(Qt::black));
+  auto name = [](const QColor& c) { return c.name(); };
+  // Upper half a light gloss, lower half the glow colour brightening towards the edge.
+  auto gradient = [&](const QColor& b) {
+    return QStringLiteral(
+               "qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:0.45 %2, stop:0.5 %3, stop:1 %4)")
+        .arg(name(b.lighter(175)), name(b.lighter(130)), name(b), name(b.lighter(145)));
+  };
+  return QStringLiteral(
+             "QPushButton { color: %1; background: %2; border: 2px solid %3; border-radius: 6px;"
+             " padding: 1px 6px; }\n"
+             "QPushButton:hover { background: %4; border-color: %5; }\n"
+             "QPushButton:focus { border-color: %1; }\n"
+             "QPushButton:pressed { background: %6; padding: 2px 5px 0px 7px; }\n"
+             "QPushButton:disabled { color: %7; background: %8; border-color: %9; }\n")
+      .arg(name(text), gradient(base), name(base.darker(150)), gradient(base.lighter(115)),
+           name(base.lighter(170)), gradient(base.darker(135)), name(QColor(0xd8, 0xd8, 0xd8)),
+           gradient(QColor(0x90, 0x90, 0x90)), name(QColor(0x70, 0x70, 0x70)));
+}
+
+}  // namespace qtbind

@@ -1,0 +1,710 @@
+#include "qt/form_window.h"
+
+#include <algorithm>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFocusEvent>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTextCursor>
+
+#include "qt/convert.h"
+#include "qt/widgets.h"
+#include "sys/paths.h"
+#include "ui/application.h"
+#include "ui/user_actions.h"
+
+namespace qtbind {
+
+namespace {
+
+using ui::Kind;
+using ui::Prop;
+
+void setLineText(QLineEdit* edit, const QString& text) {
+  if (edit->text() == text) return;
+  const int cursor = edit->cursorPosition();
+  edit->setText(text);
+  edit->setCursorPosition(std::min(cursor, static_cast<int>(text.size())));
+}
+
+void setMemoLines(QPlainTextEdit* memo, const std::vector<std::string>& lines) {
+  const QString shown = memo->toPlainText();
+  const QString wanted = memoText(lines);
+  // The user's own text may end in a line break the model does not keep as a line.
+  if (shown == wanted) return;
+  const std::vector<std::string> shownLines = memoLines(shown);
+  if (shownLines == lines) return;
+  // A growing log is appended to, which keeps the view and the cursor where they are.
+  if (!shown.isEmpty() && !shown.endsWith(QLatin1Char('\n')) && shownLines.size() < lines.size() &&
+      std::equal(shownLines.begin(), shownLines.end(), lines.begin())) {
+    for (std::size_t i = shownLines.size(); i < lines.size(); ++i) memo->appendPlainText(qs(lines[i]));
+    if (memo->toPlainText() == wanted) return;
+  }
+  const int cursor = memo->textCursor().position();
+  memo->setPlainText(wanted);
+  QTextCursor c = memo->textCursor();
+  c.setPosition(std::min(cursor, static_cast<int>(wanted.size())));
+  memo->setTextCursor(c);
+}
+
+void setListItems(QListWidget* list, const std::vector<std::string>& items, int index) {
+  bool same = list->count() == static_cast<int>(items.size());
+  for (int i = 0; same && i < list->count(); ++i) same = list->item(i)->text() == qs(items[std::size_t(i)]);
+  if (!same) {
+    list->clear();
+    for (const auto& item : items) list->addItem(qs(item));
+  }
+  if (list->currentRow() != index || !same) {
+    list->setCurrentRow(index);
+    if (index < 0)
+      list->clearSelection();
+    else
+      list->scrollToItem(list->item(index));
+  }
+}
+
+bool isEnter(const QKeyEvent* e) {
+  return (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
+         (e->modifiers() & ~Qt::KeyboardModifiers(Qt::KeypadModifier)) == Qt::NoModifier;
+}
+
+}  // namespace
+
+FormWindow::FormWindow(ui::Form& form) : QWidget(nullptr, Qt::Window), form_(&form), app_(&form.app()) {
+  setObjectName(qs(form.Name()));
+  // Forms keep their designed size; the toolkit's windows here are not resized by the user.
+  setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+  setAutoFillBackground(true);
+  form.addObserver(this);
+  for (ui::Control* c : form.controls()) controlAdded(*c);
+  for (Prop p : {Prop::Caption, Prop::Geometry, Prop::Color, Prop::Font, Prop::Picture, Prop::Visible})
+    showForm(p);
+}
+
+FormWindow::~FormWindow() {
+  detach();
+  // The widgets go while this object is whole, so that their last events meet a detached window.
+  const auto children = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+  qDeleteAll(children);
+}
+
+void FormWindow::detach() {
+  if (form_) form_->removeObserver(this);
+  form_ = nullptr;
+  owners_.clear();
+  bindings_.clear();
+  Updating updating(*this);
+  hide();
+}
+
+bool FormWindow::attached() const {
+  return form_ != nullptr;
+}
+
+QWidget* FormWindow::widgetOf(const ui::Control& control) const {
+  auto it = bindings_.find(&control);
+  return it == bindings_.end() ? nullptr : it->second.widget;
+}
+
+FormWindow::Binding* FormWindow::bindingOf(const ui::Control& c) {
+  auto it = bindings_.find(&c);
+  return it == bindings_.end() ? nullptr : &it->second;
+}
+
+QWidget* FormWindow::parentFor(const ui::Control& c) {
+  if (c.Parent())
+    if (QWidget* panel = widgetOf(*c.Parent())) return panel;
+  return this;
+}
+
+void FormWindow::watch(QObject* object, ui::Control& c) {
+  owners_[object] = &c;
+  object->installEventFilter(this);
+}
+
+// --- model -> widgets ---------------------------------------------------------------------------
+
+void FormWindow::formChanged(ui::Form&, Prop what) {
+  showForm(what);
+}
+
+void FormWindow::controlChanged(ui::Control& control, Prop what) {
+  if (Binding* b = bindingOf(control)) showControl(*b, what);
+}
+
+void FormWindow::controlAdded(ui::Control& control) {
+  if (control.kind() == Kind::Timer || bindingOf(control)) return;
+  Updating updating(*this);
+  QWidget* w = createWidget(control);
+  w->setObjectName(qs(control.Name()));
+  Binding& b = bindings_[&control];
+  b.control = &control;
+  b.widget = w;
+  watch(w, control);
+  showAll(b);
+  tabOrderDirty_ = true;
+  if (isVisible()) rebuildTabOrder();
+}
+
+QWidget* FormWindow::createWidget(ui::Control& c) {
+  QWidget* parent = parentFor(c);
+  ui::Control* cp = &c;
+  switch (c.kind()) {
+    case Kind::Button: {
+      auto* button = new QPushButton(parent);
+      // Focus moves with the model's focus, which a click moves first (and may refuse to move).
+      button->setFocusPolicy(Qt::TabFocus);
+      button->setAutoDefault(false);
+      connect(button, &QPushButton::clicked, this, [this, cp] { act(cp, [cp] { ui::userClick(*cp); }); });
+      return button;
+    }
+    case Kind::Label: {
+      auto* label = new QLabel(parent);
+      label->setTextFormat(Qt::PlainText);
+      label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      return label;
+    }
+    case Kind::Edit: {
+      auto* edit = new QLineEdit(parent);
+      edit->setFocusPolicy(Qt::TabFocus);
+      connect(edit, &QLineEdit::textEdited, this, [this, cp](const QString& text) {
+        act(cp, [cp, t = text.toStdString()] { ui::userType(*cp, t); });
+      });
+      return edit;
+    }
+    case Kind::Memo: {
+      auto* memo = new QPlainTextEdit(parent);
+      memo->setFocusPolicy(Qt::TabFocus);
+      memo->setTabChangesFocus(true);
+      connect(memo, &QPlainTextEdit::textChanged, this, [this, cp, memo] {
+        act(cp, [cp, t = memo->toPlainText().toStdString()] { ui::userType(*cp, t); });
+      });
+      watch(memo->viewport(), c);
+      return memo;
+    }
+    case Kind::ListBox: {
+      auto* list = new QListWidget(parent);
+      list->setFocusPolicy(Qt::TabFocus);
+      list->setSelectionMode(QAbstractItemView::SingleSelection);
+      // Mouse presses are taken by the event filter; this sees the keyboard's moves only.
+      connect(list, &QListWidget::currentRowChanged, this, [this, cp, list](int row) {
+        if (updating_ || row < 0 || !attached()) return;
+        // Later: the view is still in its key handling and must not see its items replaced.
+        QMetaObject::invokeMethod(
+            this,
+            [this, cp, list, row] {
+              if (list->currentRow() == row) act(cp, [cp, row] { ui::userClickItem(*cp, row); });
+            },
+            Qt::QueuedConnection);
+      });
+      watch(list->viewport(), c);
+      return list;
+    }
+    case Kind::RadioGroup:
+      return new RadioGroupBox(parent);
+    case Kind::ScrollBar: {
+      auto* bar = new QScrollBar(parent);
+      bar->setFocusPolicy(Qt::TabFocus);
+      connect(bar, &QScrollBar::valueChanged, this,
+              [this, cp](int value) { act(cp, [cp, value] { ui::userScroll(*cp, value); }); });
+      return bar;
+    }
+    case Kind::CheckBox: {
+      auto* box = new QCheckBox(parent);
+      box->setFocusPolicy(Qt::TabFocus);
+      connect(box, &QCheckBox::clicked, this, [this, cp] { act(cp, [cp] { ui::userClick(*cp); }); });
+      return box;
+    }
+    case Kind::Panel:
+      return new PanelFrame(parent);
+    case Kind::Image: {
+      auto* image = new QLabel(parent);
+      image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      return image;
+    }
+    case Kind::Timer:
+      break;
+  }
+  return new QWidget(parent);
+}
+
+void FormWindow::showForm(Prop what) {
+  if (!form_) return;
+  Updating updating(*this);
+  const ui::Form& f = *form_;
+  switch (what) {
+    case Prop::Caption:
+      setWindowTitle(qs(f.Caption()));
+      break;
+    case Prop::Geometry:
+      setFixedSize(f.ClientWidth(), f.ClientHeight());
+      // Only a new position from the model moves the window; one the user chose stays.
+      if (!moved_ || f.Left() != shownLeft_ || f.Top() != shownTop_) {
+        moved_ = true;
+        shownLeft_ = f.Left();
+        shownTop_ = f.Top();
+        move(f.Left(), f.Top());
+      }
+      break;
+    case Prop::Color: {
+      QPalette pal;
+      if (auto c = toQColor(f.GetColor())) pal.setColor(QPalette::Window, *c);
+      setPalette(pal);
+      break;
+    }
+    case Prop::Font:
+      setFont(makeFont(f.FontName(), f.FontSize()));
+      // Labels grow with their text.
+      for (auto& [control, b] : bindings_)
+        if (control->kind() == Kind::Label) place(b);
+      break;
+    case Prop::Picture:
+      if (f.Icon().empty()) {
+        setWindowIcon(QIcon());
+      } else {
+        try {
+          setWindowIcon(QIcon(QString::fromStdString(sys::toHost(f.Icon()).string())));
+        } catch (const std::exception&) {
+          setWindowIcon(QIcon());
+        }
+      }
+      break;
+    case Prop::Visible:
+      if (f.Visible()) {
+        if (tabOrderDirty_) rebuildTabOrder();
+        show();
+        raise();
+        activateWindow();
+        if (ui::Control* focused = f.FocusedControl())
+          if (Binding* b = bindingOf(*focused))
+            if (QWidget* t = focusTarget(*b)) t->setFocus(Qt::OtherFocusReason);
+      } else {
+        hide();
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void FormWindow::showControl(Binding& b, Prop what) {
+  Updating updating(*this);
+  const ui::Control& c = *b.control;
+  switch (what) {
+    case Prop::Visible:
+      b.widget->setVisible(c.Visible());
+      break;
+    case Prop::Enabled:
+      b.widget->setEnabled(c.Enabled());
+      break;
+    case Prop::Geometry:
+      place(b);
+      break;
+    case Prop::Color:
+    case Prop::Glow:
+      paint(b);
+      break;
+    case Prop::Font:
+      applyFont(b);
+      paint(b);
+      if (c.kind() == Kind::Label) place(b);
+      break;
+    case Prop::Picture:
+      showPicture(b);
+      break;
+    case Prop::Focus:
+      if (c.Focused())
+        if (QWidget* t = focusTarget(b)) t->setFocus(Qt::OtherFocusReason);
+      break;
+    case Prop::Interval:
+      break;
+    default:
+      showValue(b);
+      if (what == Prop::Caption && c.kind() == Kind::Label) place(b);
+      break;
+  }
+}
+
+void FormWindow::showAll(Binding& b) {
+  Updating updating(*this);
+  b.widget->setEnabled(b.control->Enabled());
+  applyFont(b);
+  paint(b);
+  showPicture(b);
+  showValue(b);
+  // After the caption and font, which a label's width depends on.
+  place(b);
+  b.widget->setVisible(b.control->Visible());
+}
+
+void FormWindow::showValue(Binding& b) {
+  Updating updating(*this);
+  ui::Control& c = *b.control;
+  QWidget* w = b.widget;
+  switch (c.kind()) {
+    case Kind::Button: {
+      auto* button = static_cast<QPushButton*>(w);
+      const QString text = buttonText(static_cast<ui::Button&>(c).Caption());
+      if (button->text() != text) button->setText(text);
+      break;
+    }
+    case Kind::Label: {
+      auto* label = static_cast<QLabel*>(w);
+      const QString text = labelText(static_cast<ui::Label&>(c).Caption());
+      if (label->text() != text) label->setText(text);
+      break;
+    }
+    case Kind::Edit: {
+      auto& edit = static_cast<ui::Edit&>(c);
+      auto* line = static_cast<QLineEdit*>(w);
+      setLineText(line, qs(edit.Text()));
+      line->setReadOnly(edit.ReadOnly());
+      break;
+    }
+    case Kind::Memo: {
+      auto& memo = static_cast<ui::Memo&>(c);
+      auto* text = static_cast<QPlainTextEdit*>(w);
+      setMemoLines(text, memo.Lines());
+      text->setReadOnly(memo.ReadOnly());
+      break;
+    }
+    case Kind::ListBox: {
+      auto& list = static_cast<ui::ListBox&>(c);
+      setListItems(static_cast<QListWidget*>(w), list.Items(), list.ItemIndex());
+      break;
+    }
+    case Kind::RadioGroup: {
+      auto& group = static_cast<ui::RadioGroup&>(c);
+      auto* box = static_cast<RadioGroupBox*>(w);
+      const QString title = buttonText(group.Caption());
+      if (box->title() != title) box->setTitle(title);
+      box->setColumns(group.Columns());
+      rebuildRadios(b);
+      box->setCheckedIndex(group.ItemIndex());
+      break;
+    }
+    case Kind::ScrollBar: {
+      auto& bar = static_cast<ui::ScrollBar&>(c);
+      auto* qbar = static_cast<QScrollBar*>(w);
+      if (qbar->minimum() != bar.Min() || qbar->maximum() != bar.Max()) qbar->setRange(bar.Min(), bar.Max());
+      qbar->setPageStep(std::max(1, (bar.Max() - bar.Min()) / 10));
+      if (qbar->value() != bar.Position()) qbar->setValue(bar.Position());
+      break;
+    }
+    case Kind::CheckBox: {
+      auto& check = static_cast<ui::CheckBox&>(c);
+      auto* box = static_cast<QCheckBox*>(w);
+      const QString text = buttonText(check.Caption());
+      if (box->text() != text) box->setText(text);
+      if (box->isChecked() != check.Checked()) box->setChecked(check.Checked());
+      break;
+    }
+    case Kind::Panel:
+      static_cast<PanelFrame*>(w)->setCaption(labelText(static_cast<ui::Panel&>(c).Caption()));
+      break;
+    case Kind::Image:
+    case Kind::Timer:
+      break;
+  }
+}
+
+void FormWindow::place(Binding& b) {
+  const ui::Control& c = *b.control;
+  QWidget* w = b.widget;
+  QWidget* parent = parentFor(c);
+  if (w->parentWidget() != parent) {
+    w->setParent(parent);
+    w->setVisible(c.Visible());
+    tabOrderDirty_ = true;
+  }
+  int width = c.Width();
+  // The designed width fits the designed font; a substitute font may need more.
+  if (c.kind() == Kind::Label) width = std::max(width, w->sizeHint().width());
+  w->setGeometry(c.Left(), c.Top(), width, c.Height());
+  if (c.kind() == Kind::ScrollBar)
+    static_cast<QScrollBar*>(w)->setOrientation(
+        static_cast<const ui::ScrollBar&>(c).GetOrientation() == ui::Orientation::Vertical ? Qt::Vertical
+                                                                                           : Qt::Horizontal);
+}
+
+void FormWindow::paint(Binding& b) {
+  const ui::Control& c = *b.control;
+  QWidget* w = b.widget;
+  const auto back = toQColor(c.GetColor());
+  const auto text = toQColor(c.FontColor());
+  QPalette pal;  // no role set: everything not set below comes from the parent
+  auto setText = [&](QPalette::ColorRole role) {
+    // The disabled group keeps its greyed text.
+    if (!text) return;
+    pal.setColor(QPalette::Active, role, *text);
+    pal.setColor(QPalette::Inactive, role, *text);
+  };
+  QString style;
+  switch (c.kind()) {
+    case Kind::Button: {
+      auto& button = static_cast<const ui::Button&>(c);
+      if (button.Glass()) style = glassStyleSheet(button.GlowColor(), c.FontColor());
+      setText(QPalette::ButtonText);
+      break;
+    }
+    case Kind::Edit:
+    case Kind::Memo:
+    case Kind::ListBox:
+      if (back) pal.setColor(QPalette::Base, *back);
+      setText(QPalette::Text);
+      break;
+    case Kind::ScrollBar:
+      break;
+    default:
+      if (back) pal.setColor(QPalette::Window, *back);
+      w->setAutoFillBackground(back.has_value());
+      setText(QPalette::WindowText);
+      break;
+  }
+  w->setPalette(pal);
+  if (style != b.styleSheet) {
+    b.styleSheet = style;
+    w->setStyleSheet(style);
+  }
+}
+
+void FormWindow::applyFont(Binding& b) {
+  const ui::Control& c = *b.control;
+  // A default font inherits the form's.
+  b.widget->setFont(c.FontSize() > 0 && form_ ? makeFont(form_->FontName(), c.FontSize()) : QFont());
+}
+
+void FormWindow::showPicture(Binding& b) {
+  if (b.control->kind() != Kind::Image) return;
+  auto& image = static_cast<const ui::Image&>(*b.control);
+  auto* label = static_cast<QLabel*>(b.widget);
+  label->setScaledContents(image.Stretch());
+  if (image.Picture() == b.picture) return;
+  b.picture = image.Picture();
+  QPixmap pixmap;
+  if (!b.picture.empty()) {
+    // The model has checked the file; one that vanished since shows nothing.
+    try {
+      pixmap.load(QString::fromStdString(sys::toHost(b.picture).string()));
+    } catch (const std::exception&) {
+    }
+  }
+  if (pixmap.isNull())
+    label->clear();
+  else
+    label->setPixmap(pixmap);
+}
+
+void FormWindow::rebuildRadios(Binding& b) {
+  auto& group = static_cast<ui::RadioGroup&>(*b.control);
+  auto* box = static_cast<RadioGroupBox*>(b.widget);
+  QStringList items;
+  for (const auto& item : group.Items()) items << buttonText(item);
+  const std::vector<QRadioButton*> old = box->buttons();
+  if (!box->setItems(items)) return;
+  // The old buttons live on until deleted later; they must not answer to their names meanwhile.
+  for (QRadioButton* r : old) {
+    owners_.erase(r);
+    r->disconnect(this);
+    r->setObjectName(QString());
+  }
+  ui::Control* cp = &group;
+  int index = 0;
+  for (QRadioButton* r : box->buttons()) {
+    r->setObjectName(qs(group.Name() + ":" + std::to_string(index)));
+    watch(r, group);
+    connect(r, &QRadioButton::clicked, this,
+            [this, cp, index] { act(cp, [cp, index] { ui::userClickItem(*cp, index); }); });
+    ++index;
+  }
+  tabOrderDirty_ = true;
+  if (isVisible()) rebuildTabOrder();
+}
+
+QWidget* FormWindow::focusTarget(const Binding& b) const {
+  if (b.control->kind() == Kind::RadioGroup) {
+    auto* box = static_cast<RadioGroupBox*>(b.widget);
+    if (box->buttons().empty()) return nullptr;
+    const int checked = box->checkedIndex();
+    return box->buttons()[checked < 0 ? 0 : std::size_t(checked)];
+  }
+  return (b.widget->focusPolicy() & Qt::TabFocus) ? b.widget : nullptr;
+}
+
+void FormWindow::rebuildTabOrder() {
+  tabOrderDirty_ = false;
+  if (!form_) return;
+  // Creation order, as the toolkit's tab order is by default.
+  QWidget* previous = nullptr;
+  for (ui::Control* c : form_->controls()) {
+    Binding* b = bindingOf(*c);
+    if (!b) continue;
+    std::vector<QWidget*> stops;
+    if (c->kind() == Kind::RadioGroup) {
+      for (QRadioButton* r : static_cast<RadioGroupBox*>(b->widget)->buttons()) stops.push_back(r);
+    } else if (b->widget->focusPolicy() & Qt::TabFocus) {
+      stops.push_back(b->widget);
+    }
+    for (QWidget* w : stops) {
+      if (previous) QWidget::setTabOrder(previous, w);
+      previous = w;
+    }
+  }
+}
+
+// --- widgets -> model ---------------------------------------------------------------------------
+
+void FormWindow::act(ui::Control* c, const std::function<void()>& action) {
+  if (updating_ || !attached()) return;
+  try {
+    action();
+  } catch (const ui::ActionRefused&) {
+    // The widget offered what the model does not allow; the model's state is shown again below.
+  } catch (const ui::ScriptFailure& failure) {
+    qWarning("%s", failure.what.c_str());
+  }
+  if (c && attached())
+    if (Binding* b = bindingOf(*c)) showValue(*b);
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+      break;
+    default:
+      return QWidget::eventFilter(watched, event);
+  }
+  auto owner = owners_.find(watched);
+  if (updating_ || owner == owners_.end() || !attached()) return QWidget::eventFilter(watched, event);
+  ui::Control& c = *owner->second;
+  switch (event->type()) {
+    case QEvent::FocusIn:
+      handleFocusIn(c, static_cast<QFocusEvent*>(event));
+      return false;
+    case QEvent::FocusOut:
+      return handleFocusOut(c, static_cast<QFocusEvent*>(event));
+    case QEvent::KeyPress:
+      return handleKey(c, watched, static_cast<QKeyEvent*>(event));
+    default:
+      return handleMouse(c, watched, static_cast<QMouseEvent*>(event));
+  }
+}
+
+void FormWindow::handleFocusIn(ui::Control& c, QFocusEvent* event) {
+  if (event->reason() != Qt::TabFocusReason && event->reason() != Qt::BacktabFocusReason) return;
+  if (c.Focused()) return;
+  // Entering an edit by keyboard gives it the model's focus, so that its exit runs when the user
+  // leaves it later.
+  if (c.kind() == ui::Kind::Edit || c.kind() == ui::Kind::Memo) act(&c, [&c] { ui::userFocus(c); });
+}
+
+bool FormWindow::handleFocusOut(ui::Control& c, QFocusEvent* event) {
+  switch (event->reason()) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::MouseFocusReason:
+      break;
+    default:
+      // Another window became active, a popup opened, or the model moved the focus itself.
+      return false;
+  }
+  // Moving between the buttons of one radio group does not leave the group.
+  if (QWidget* next = QApplication::focusWidget()) {
+    auto owner = owners_.find(next);
+    if (owner != owners_.end() && owner->second == &c) return false;
+  }
+  act(&c, [&c] { ui::userLeave(c); });
+  return false;
+}
+
+bool FormWindow::handleKey(ui::Control& c, QObject* watched, QKeyEvent* event) {
+  if (!isEnter(event)) return false;
+  switch (c.kind()) {
+    case Kind::Edit:
+      act(&c, [&c] { ui::userEnterKey(c); });
+      return true;
+    case Kind::Memo: {
+      act(&c, [&c] { ui::userEnterKey(c); });
+      // The line break goes in only while the memo keeps the focus.
+      auto* memo = qobject_cast<QWidget*>(watched);
+      return !(memo && memo->hasFocus());
+    }
+    case Kind::Button:
+      // Enter clicks a focused button, as Space does.
+      if (auto* button = qobject_cast<QPushButton*>(watched)) button->click();
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool FormWindow::handleMouse(ui::Control& c, QObject* watched, QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return false;
+  const bool press = event->type() != QEvent::MouseButtonRelease;
+  const QPoint pos = event->position().toPoint();
+  switch (c.kind()) {
+    case Kind::Edit:
+    case Kind::Memo:
+      if (!press) return false;
+      act(&c, [&c] { ui::userClick(c); });
+      // A click whose focus change was refused does not place the cursor.
+      return !c.Focused();
+    case Kind::ListBox: {
+      if (!press) return false;
+      auto* list = static_cast<QListWidget*>(bindingOf(c)->widget);
+      const int row = list->indexAt(pos).row();
+      if (row >= 0) act(&c, [&c, row] { ui::userClickItem(c, row); });
+      // The model's row is shown by act(); the view must not choose one itself.
+      return true;
+    }
+    case Kind::Label:
+    case Kind::Panel:
+    case Kind::Image: {
+      auto* w = qobject_cast<QWidget*>(watched);
+      if (!press && w && w->rect().contains(pos)) act(&c, [&c] { ui::userClick(c); });
+      return false;
+    }
+    default:
+      return false;
+  }
+}
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+  if (!attached()) {
+    event->accept();
+    return;
+  }
+  // The model decides: its Close hides the window (and ends the program for the main form).
+  event->ignore();
+  if (updating_) return;
+  ui::Form& f = *form_;
+  act(nullptr, [&f] { ui::userClose(f); });
+  if (attached() && !f.Visible()) {
+    Updating updating(*this);
+    hide();
+  }
+}
+
+void FormWindow::showEvent(QShowEvent* event) {
+  if (tabOrderDirty_) rebuildTabOrder();
+  QWidget::showEvent(event);
+}
+
+}  // namespace qtbind

@@ -1,0 +1,56 @@
+// Widgets that Qt lacks in the form the toolkit draws them: a panel with a centred caption and a
+// radio group whose items fill columns as the toolkit arranges them.
+#pragma once
+
+#include <vector>
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QString>
+#include <QStringList>
+
+class QButtonGroup;
+class QRadioButton;
+
+namespace qtbind {
+
+class PanelFrame : public QFrame {
+ public:
+  explicit PanelFrame(QWidget* parent);
+  void setCaption(const QString& caption);
+  const QString& caption() const { return caption_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QString caption_;
+};
+
+class RadioGroupBox : public QGroupBox {
+ public:
+  explicit RadioGroupBox(QWidget* parent);
+  // Replaces the buttons when the texts differ; true when it did. Old buttons are deleted later,
+  // as one of them may be emitting the click that led here.
+  bool setItems(const QStringList& items);
+  // Checks button `index`; -1 leaves none checked.
+  void setCheckedIndex(int index);
+  int checkedIndex() const;
+  void setColumns(int columns);
+  const std::vector<QRadioButton*>& buttons() const { return buttons_; }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  // Items fill the columns top to bottom, then left to right, each column equally wide.
+  void arrange();
+
+  QButtonGroup* group_;
+  std::vector<QRadioButton*> buttons_;
+  QStringList items_;
+  int columns_ = 1;
+};
+
+}  // namespace qtbind
