@@ -71,7 +71,6 @@ std::optional<std::string> ScriptedDialogs::openFile(const std::string& title, c
   if (choices_.empty()) throw ScriptFailure{"unanswered file dialog: " + title};
   auto choice = choices_.front();
   choices_.pop_front();
-  log_.push_back("open: " + title + " -> " + (choice ? *choice : std::string("cancel")));
   return choice;
 }
 
@@ -80,11 +79,11 @@ std::vector<std::string> ScriptedDialogs::takeLog() {
 }
 
 void RecordingShell::openDocument(const std::string& path) {
-  log_.push_back("open " + path);
+  log_.push_back(path);
 }
 
 void RecordingShell::startProgram(const std::string& path, const std::vector<std::string>& args) {
-  std::string line = "start " + path;
+  std::string line = path;
   for (const auto& a : args)
     line += a.find(' ') == std::string::npos && !a.empty() ? " " + a : " \"" + a + "\"";
   log_.push_back(line);

@@ -71,7 +71,7 @@ class ScriptedDialogs : public Dialogs {
   void queueAnswer(bool yes) { answers_.push_back(yes); }
   // nullopt: cancel.
   void queueChoice(std::optional<std::string> path) { choices_.push_back(std::move(path)); }
-  // "text", "? text -> yes", "Error: text", "open: title -> path".
+  // Message boxes as their text, questions as "? text -> yes", error boxes as "Error: text".
   std::vector<std::string> takeLog();
   bool hasPendingAnswers() const { return !answers_.empty() || !choices_.empty(); }
 
@@ -85,7 +85,8 @@ class RecordingShell : public Shell {
  public:
   void openDocument(const std::string& path) override;
   void startProgram(const std::string& path, const std::vector<std::string>& args) override;
-  // "open PATH" or "start PATH ARG..." (arguments quoted when they hold blanks).
+  // The path of each document or program, a program's arguments after it (quoted when they
+  // hold blanks).
   std::vector<std::string> takeLog();
 
  private:

@@ -16,6 +16,7 @@ DemoForm::DemoForm(ui::Application& app)
       Spust(add<ui::Button>("Spust")),
       Cekej(add<ui::Button>("Cekej")),
       Konec(add<ui::Button>("Konec")),
+      Navod(add<ui::Button>("Navod")),
       Stav(add<ui::Label>("Stav")),
       Jmeno(add<ui::Edit>("Jmeno")),
       Poznamka(add<ui::Edit>("Poznamka")),
@@ -30,13 +31,14 @@ DemoForm::DemoForm(ui::Application& app)
       Hodiny(add<ui::Timer>("Hodiny")),
       CekejTimer(add<ui::Timer>("CekejTimer")) {
   SetCaption("Zkušební okno");
-  SetClientSize(480, 400);
+  SetClientSize(480, 390);
   int y = 8;
   auto place = [&](ui::Control& c, int h = 25) {
     c.SetBounds(8, y, 150, h);
     y += h + 4;
   };
-  for (ui::Button* b : {&Pocitej, &Skryty, &Vypnuty, &Chyba, &Otazka, &Soubor, &Spust, &Cekej, &Konec}) {
+  for (ui::Button* b :
+       {&Pocitej, &Skryty, &Vypnuty, &Chyba, &Otazka, &Soubor, &Spust, &Cekej, &Konec, &Navod}) {
     b->SetCaption(b->Name());
     b->SetGlass(true);
     place(*b);
@@ -65,7 +67,7 @@ DemoForm::DemoForm(ui::Application& app)
   placeRight(Posuvnik, 17);
   Zatrzitko.SetCaption("Zatržítko");
   placeRight(Zatrzitko, 17);
-  Panel1.SetBounds(8, 300, 150, 50);
+  Panel1.SetBounds(8, 330, 150, 50);
   VPanelu.SetCaption("VPanelu");
   VPanelu.SetBounds(8, 8, 100, 25);
   Obrazek.SetBounds(170, 300, 48, 48);
@@ -98,6 +100,10 @@ DemoForm::DemoForm(ui::Application& app)
     CekejTimer.SetEnabled(true);
     while (CekejTimer.Enabled()) this->app().ProcessMessages();
     Zaznam.Add("waited");
+  };
+  Navod.OnClick = [this] {
+    this->app().shell().openDocument("C:\\WooFqDaz9\\PicWnvt\\Manual.pdf");
+    this->app().shell().startProgram("c:\\WinNVT\\Prekladdat.exe", {"Novák Jan", "-q"});
   };
   Konec.OnClick = [this] {
     if (this->app().dialogs().question("Konec?")) this->app().Terminate();

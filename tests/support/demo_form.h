@@ -22,6 +22,7 @@ class DemoForm : public ui::Form {
   ui::Button& Spust;    // starts the timer Hodiny
   ui::Button& Cekej;    // waits 100 ms in the event loop by its own timer
   ui::Button& Konec;    // asks "Konec?" and ends the application on Yes
+  ui::Button& Navod;    // opens a document and starts a program with two arguments
   ui::Label& Stav;
   ui::Edit& Jmeno;  // change appends "change" to Zaznam; exit refuses "x"; Enter -> Poznamka
   ui::Edit& Poznamka;

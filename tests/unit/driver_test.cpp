@@ -80,6 +80,7 @@ advance 1s
 print Form1.Stav
 random 3 7 1
 print random
+click Form1.Navod
 print shell
 print Form1.Caption
 print Form1.Volba.Items
@@ -105,12 +106,11 @@ true
 ne
 C:\NelvoTherapy\QDBZ5\Novák Jan 12031975.txt
 ? Opravdu? -> no
-open: Otevřít -> C:\NelvoTherapy\QDBZ5\Novák Jan 12031975.txt
-open: Otevřít -> cancel
 tick 2
 tick 12
 
-
+C:\WooFqDaz9\PicWnvt\Manual.pdf
+c:\WinNVT\Prekladdat.exe "Novák Jan" -q
 Zkušební okno
 0
 1
