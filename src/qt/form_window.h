@@ -77,8 +77,7 @@ class FormWindow : public QWidget, public ui::FormObserver {
   void rebuildRadios(Binding& b);
   void rebuildTabOrder();
 
-  // True while the form exists. Without a notice from the application when a form goes, its
-  // address is looked up among the registered forms.
+  // True until the form goes (the application detaches its window then).
   bool attached() const;
   // Runs a user action unless the window is updating or detached; a refused action is ignored.
   // Afterwards the control's widget shows the model's value again, whatever the action did.

@@ -30,17 +30,13 @@ void Application::unregisterForm(Form& f) {
   formRemoved(f);
 }
 
-std::string errorText(const std::exception& e) {
-  return e.what();
-}
-
 bool Application::dispatch(const Handler& handler) {
   if (!handler) return true;
   try {
     handler();
     return true;
   } catch (const std::exception& e) {
-    dialogs().errorBox(errorText(e));
+    dialogs().errorBox(e.what());
     return false;
   }
 }

@@ -87,7 +87,4 @@ class Application {
   bool terminated_ = false;
 };
 
-// The text of the error box for an exception.
-std::string errorText(const std::exception& e);
-
 }  // namespace ui

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "sys/errors.h"
 #include "sys/files.h"
 #include "sys/text_file.h"
 #include "ui/application.h"
@@ -300,7 +301,10 @@ bool isPicture(const std::string& bytes) {
 std::string checkedPicture(const std::string& windowsPath) {
   std::string bytes;
   try {
-    bytes = sys::readFile(windowsPath);
+    // Only the first bytes tell the kind of a picture.
+    const std::int64_t size = sys::FileSize(windowsPath);
+    if (size < 0) throw sys::IoError(2, windowsPath);
+    bytes = sys::readFileRange(windowsPath, 0, static_cast<std::size_t>(std::min<std::int64_t>(size, 8)));
   } catch (const std::exception&) {
     throw PictureError("Cannot open file \"" + windowsPath + "\". The system cannot find the file specified");
   }

@@ -93,6 +93,8 @@ class Control {
   bool Focused() const;
 
   Handler OnClick;
+  Handler OnExit;      // the focus leaves the control
+  Handler OnEnterKey;  // the user pressed Enter in it (edits and memos)
 
  protected:
   void changed(Prop p);
@@ -151,8 +153,6 @@ class Edit : public Control {
   void Clear() { SetText(""); }
 
   Handler OnChange;
-  Handler OnExit;      // focus leaves the control
-  Handler OnEnterKey;  // the user pressed Enter in it
 
  private:
   std::string text_;
@@ -177,8 +177,6 @@ class Memo : public Control {
   void SaveToFile(const std::string& windowsPath) const;
 
   Handler OnChange;
-  Handler OnExit;
-  Handler OnEnterKey;
 
  private:
   std::vector<std::string> lines_;

@@ -144,9 +144,8 @@ void Form::SetFocusTo(Control* c) {
   focused_ = c;
   if (old) {
     old->form().notifyControl(*old, Prop::Focus);
-    Handler exit;
-    if (auto* e = dynamic_cast<Edit*>(old)) exit = e->OnExit;
-    if (auto* m = dynamic_cast<Memo*>(old)) exit = m->OnExit;
+    // A copy: the handler may replace itself.
+    Handler exit = old->OnExit;
     if (exit) exit();
   }
   if (c) notifyControl(*c, Prop::Focus);

@@ -102,28 +102,22 @@ void userType(Control& c, const std::string& text) {
 
 void userLeave(Control& c) {
   requireReachable(c);
-  Handler exit;
-  if (auto* e = dynamic_cast<Edit*>(&c)) exit = e->OnExit;
-  if (auto* m = dynamic_cast<Memo*>(&c)) exit = m->OnExit;
   if (!focusable(c)) throw ActionRefused(fullName(c) + " cannot have the focus");
   Form& f = c.form();
   if (c.Focused()) {
     // SetFocusTo runs the exit handler of the control that loses the focus.
     f.app().dispatch([&] { f.SetFocusTo(nullptr); });
   } else {
-    f.app().dispatch(exit);
+    f.app().dispatch(c.OnExit);
   }
 }
 
 void userEnterKey(Control& c) {
   requireReachable(c);
-  Handler enter;
-  if (auto* e = dynamic_cast<Edit*>(&c)) enter = e->OnEnterKey;
-  if (auto* m = dynamic_cast<Memo*>(&c)) enter = m->OnEnterKey;
   if (c.kind() != Kind::Edit && c.kind() != Kind::Memo)
     throw ActionRefused(fullName(c) + " takes no Enter key");
   if (!takeFocus(c)) return;
-  c.form().app().dispatch(enter);
+  c.form().app().dispatch(c.OnEnterKey);
 }
 
 void userScroll(Control& c, int position) {

@@ -1,9 +1,4 @@
 # Unit tests of src/sys. Included from tests/CMakeLists.txt; needs the target nvt_sys.
-if(NOT TARGET GTest::gtest_main)
-  find_package(GTest REQUIRED)
-endif()
-include(GoogleTest)
-
 # The public unicode.org code page 1250 table, checked against the compiled-in one.
 set(NVT_CP1250_TABLE "${CMAKE_CURRENT_LIST_DIR}/../data/CP1250.TXT"
     CACHE FILEPATH "Path of the unicode.org CP1250.TXT table for the code page test")

@@ -113,6 +113,9 @@ TEST_F(ControlsTest, MissingOrUnreadablePictureThrowsPictureError) {
   std::filesystem::create_directories(root.path() / "C" / "WooFqDaz9");
   std::ofstream(root.path() / "C" / "WooFqDaz9" / "notes.png") << "plain text, not a picture";
   EXPECT_THROW(form.Obrazek.LoadFromFile("C:\\WooFqDaz9\\notes.png"), ui::PictureError);
+  std::ofstream(root.path() / "C" / "WooFqDaz9" / "tiny.png") << "abc";
+  EXPECT_THROW(form.Obrazek.LoadFromFile("C:\\WooFqDaz9\\tiny.png"), ui::PictureError)
+      << "shorter than any header";
   std::ofstream(root.path() / "C" / "WooFqDaz9" / "logo.png") << "\x89PNG\r\n\x1a\n....";
   form.Obrazek.LoadFromFile("c:\\woofqdaz9\\LOGO.png");
   EXPECT_EQ(form.Obrazek.Picture(), "c:\\woofqdaz9\\LOGO.png");
