@@ -110,8 +110,8 @@ std::optional<std::string> pickedWindowsPath(const std::string& hostPath, ui::Di
   try {
     return sys::toWindows(hostPath);
   } catch (const std::exception&) {
-    dialogs.message("The file \"" + hostPath + "\" is outside the program's data folder \"" +
-                    sys::dataRoot().string() + "\". Please choose a file inside that folder.");
+    dialogs.message(
+        ui::fillIn(ui::platformTexts().fileOutsideDataRoot, {hostPath, sys::dataRoot().string()}));
     return std::nullopt;
   }
 }
@@ -121,7 +121,7 @@ void QtShell::openDocument(const std::string& path) {
   std::error_code ec;
   if (!std::filesystem::exists(host, ec)) throw sys::IoError(2, path);
   if (!QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(host.string()))))
-    throw std::runtime_error("No application could open \"" + path + "\"");
+    throw std::runtime_error(ui::fillIn(ui::platformTexts().noApplicationForDocument, {path}));
 }
 
 void QtShell::startProgram(const std::string& path, const std::vector<std::string>& args) {
@@ -132,7 +132,7 @@ void QtShell::startProgram(const std::string& path, const std::vector<std::strin
   for (const auto& a : args) arguments << qs(a);
   if (!QProcess::startDetached(QString::fromStdString(host.string()), arguments,
                                QString::fromStdString(host.parent_path().string())))
-    throw std::runtime_error("Cannot start \"" + path + "\": it is not a program this system can run");
+    throw std::runtime_error(ui::fillIn(ui::platformTexts().cannotStartProgram, {path}));
 }
 
 double SystemClock::now() {

@@ -49,6 +49,22 @@ class Random {
   virtual void randomize() = 0;
 };
 
+// Messages the platform layer itself shows, in the program's language; %1 and %2 are filled in.
+// The program sets them once it knows its language; until then they are English.
+struct PlatformTexts {
+  // %1 the picked file, %2 the data folder.
+  std::string fileOutsideDataRoot =
+      "The file \"%1\" is outside the program's data folder \"%2\". Please choose a file inside that folder.";
+  // %1 the document.
+  std::string noApplicationForDocument = "No application could open \"%1\".";
+  // %1 the program.
+  std::string cannotStartProgram = "Cannot start \"%1\": it is not a program this system can run.";
+};
+const PlatformTexts& platformTexts();
+void setPlatformTexts(PlatformTexts texts);
+// Puts values in place of %1, %2, ... of a text.
+std::string fillIn(const std::string& text, const std::vector<std::string>& values);
+
 class Screen {
  public:
   virtual ~Screen() = default;

@@ -141,7 +141,7 @@ TEST_F(QtShellTest, AProgramThatCannotStartIsAnErrorTheDispatchShows) {
       {"missing program", [&] { real.startProgram("C:\\nic\\program.exe", {}); },
        "Error: File not found (C:\\nic\\program.exe)"},
       {"not a program", [&] { real.startProgram("C:\\data\\soubor.txt", {}); },
-       "Error: Cannot start \"C:\\data\\soubor.txt\": it is not a program this system can run"},
+       "Error: Cannot start \"C:\\data\\soubor.txt\": it is not a program this system can run."},
       {"missing document", [&] { real.openDocument("C:\\nic\\navod.pdf"); },
        "Error: File not found (C:\\nic\\navod.pdf)"},
   };
