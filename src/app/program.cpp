@@ -1,37 +1,118 @@
 #include "app/program.h"
 
+#include <charconv>
 #include <stdexcept>
 
+#include "app/catalogue.h"
+#include "app/main_window.h"
+#include "app/settings_files.h"
+#include "app/text_helpers.h"
+#include "app/wait_helper.h"
 #include "ui/form.h"
+#include "ui/services.h"
+#include "views/result_names.h"
 
 namespace app {
 
+namespace {
+
+// The windows after the main one, in the order the program creates them.
+constexpr const char* kCreationOrder[] = {
+    "Form2",  "Form3",  "Form4",  "Form5",  "Form6",  "Form7",  "Form8",  "Form9",  "Form10", "Form11",
+    "Form12", "Form13", "Form14", "Form15", "Form16", "Form17", "Form20", "Form24", "Form25", "Form19",
+    "Form21", "Form22", "Form26", "Form27", "Form28", "Form29", "Form30", "Form31", "Form32", "Form33"};
+
+bool hasWaitHelper(const std::string& name) {
+  for (const char* n : {"Form2", "Form3", "Form4", "Form5", "Form6", "Form17", "Form26"})
+    if (name == n) return true;
+  return false;
+}
+
+int intArgument(const std::string& name, const std::vector<std::string>& args, std::size_t i) {
+  if (args.size() <= i)
+    throw std::invalid_argument(name + " needs " + std::to_string(i + 1) + " argument(s)");
+  int value = 0;
+  const std::string& a = args[i];
+  const auto [end, ec] = std::from_chars(a.data(), a.data() + a.size(), value);
+  if (ec != std::errc() || end != a.data() + a.size())
+    throw std::invalid_argument(name + ": not a number: " + a);
+  return value;
+}
+
+const std::string& textArgument(const std::string& name, const std::vector<std::string>& args,
+                                std::size_t i) {
+  if (args.size() <= i)
+    throw std::invalid_argument(name + " needs " + std::to_string(i + 1) + " argument(s)");
+  return args[i];
+}
+
+}  // namespace
+
 struct Program::Windows {
-  explicit Windows(ui::Application& app) : main(app, "Form1") {}
-  ui::Form main;
+  explicit Windows(ui::Application& app) : main(app) {}
+  TForm1 main;
+  std::vector<std::unique_ptr<ui::Form>> others;
 };
 
 Program::Program(ui::Application& app) : app_(app) {}
 
 Program::~Program() = default;
 
+TForm1* Program::mainWindow() const {
+  return windows_ ? &windows_->main : nullptr;
+}
+
 void Program::start() {
   if (windows_) throw std::logic_error("the program is already started");
   windows_ = std::make_unique<Windows>(app_);
-  ui::Form& main = windows_->main;
-  main.SetCaption("Nelvo Therapy 2.01.30");
-  main.SetClientSize(1062, 668);
-  main.SetColor(16698467);
-  main.CentreOnScreen();
+  TForm1& main = windows_->main;
+  main.FormCreate();
+  // The platform layer's own messages follow the program's language; they stay readable (English)
+  // where a damaged language file selects none.
+  const int lang = main.Languagem >= 0 && main.Languagem < kLanguageCount ? main.Languagem : kEnglish;
+  ui::setPlatformTexts({app::FATisk("Platform", 9001, lang), app::FATisk("Platform", 9002, lang),
+                        app::FATisk("Platform", 9003, lang)});
+  for (const char* name : kCreationOrder) {
+    auto form = std::make_unique<ui::Form>(app_, name);
+    if (hasWaitHelper(name)) addWaitHelper(*form);
+    windows_->others.push_back(std::move(form));
+    // The client editor and the results editor read the font size again as they are created,
+    // with their own default; the value in force after start-up is theirs.
+    if (std::string_view(name) == "Form2" || std::string_view(name) == "Form17")
+      app_.dispatch([&main] { main.rereadFontSizes(8); });
+  }
+  if (ui::Form* settingsWindow = app_.findForm("Form8")) {
+    auto& fill = settingsWindow->add<ui::Button>("vyplnset");
+    fill.SetVisible(false);
+  }
   main.Show();
 }
 
-std::string Program::callFunction(const std::string& name, const std::vector<std::string>&) const {
+int Program::language() const {
+  if (language_) return *language_;
+  return windows_ ? windows_->main.Languagem : 0;
+}
+
+std::string Program::callFunction(const std::string& name, const std::vector<std::string>& args) const {
+  if (name == "FATisk") {
+    const std::string& module = textArgument(name, args, 0);
+    return app::FATisk(module, intArgument(name, args, 1), language());
+  }
+  if (name == "Toprocet") return std::to_string(Toprocet(intArgument(name, args, 0)));
+  if (name == "FABarvaPrevod") return std::to_string(FABarvaPrevod(textArgument(name, args, 0)));
+  if (name == "FaMezera") return FaMezera(textArgument(name, args, 0));
+  if (name == "FAZmenaFormat") return FAZmenaFormat(textArgument(name, args, 0));
+  if (name == "bezdiakr") return bezdiakr(textArgument(name, args, 0));
+  if (name == "bezdiakrPrepis") return bezdiakrPrepis(textArgument(name, args, 0));
+  if (name == "Unit1") {
+    if (!windows_) throw std::invalid_argument("the program is not started");
+    return windows_->main.moduleValue(textArgument(name, args, 0));
+  }
+  if (name == "FAPrgPwR") return views::FAPrgPwR(intArgument(name, args, 0), language());
   throw std::invalid_argument("unknown function " + name);
 }
 
 void Program::setLanguage(int language) {
-  if (language < 0 || language > 4) throw std::invalid_argument("language must be 0..4");
   language_ = language;
 }
 

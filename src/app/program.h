@@ -3,12 +3,15 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "ui/application.h"
 
 namespace app {
+
+class TForm1;
 
 class Program {
  public:
@@ -24,14 +27,18 @@ class Program {
   // Evaluates a catalogue or text helper by name in the current language; throws
   // std::invalid_argument for an unknown name or unfit arguments.
   std::string callFunction(const std::string& name, const std::vector<std::string>& args) const;
-  // Language 0..4 of callFunction.
+  // The language of callFunction; until set, the main window's. Values outside 0..4 select no
+  // language, as a damaged language file does.
   void setLanguage(int language);
+  // The main window once started, else nullptr.
+  TForm1* mainWindow() const;
 
  private:
   struct Windows;
   ui::Application& app_;
   std::unique_ptr<Windows> windows_;
-  int language_ = 0;
+  int language() const;
+  std::optional<int> language_;
 };
 
 }  // namespace app

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -203,7 +204,7 @@ class Runner {
     if (started_) throw Failure("the program is already started");
     started_ = true;
     if (!target_) target_ = factory_(toolkit_);
-    target_->setLanguage(language_);
+    if (language_) target_->setLanguage(*language_);
     toolkit_.app.dispatch([this] { target_->start(); });
   }
 
@@ -255,7 +256,7 @@ class Runner {
     long long n = parseInt(w[1], "language");
     if (n < 0 || n > 4) throw Failure("language must be 0..4");
     language_ = static_cast<int>(n);
-    if (target_) target_->setLanguage(language_);
+    if (target_) target_->setLanguage(*language_);
   }
 
   void cmdPrint(const std::vector<std::string>& w) {
@@ -278,7 +279,7 @@ class Runner {
     if (what == "fn") {
       if (w.size() < from + 2) throw Failure("usage: print fn NAME ARG...");
       if (!target_) target_ = factory_(toolkit_);
-      target_->setLanguage(language_);
+      if (language_) target_->setLanguage(*language_);
       try {
         return target_->callFunction(w[from + 1], std::vector<std::string>(w.begin() + from + 2, w.end()));
       } catch (const std::invalid_argument& e) {
@@ -416,7 +417,8 @@ class Runner {
   ui::HeadlessToolkit toolkit_;
   std::unique_ptr<Target> target_;
   bool started_ = false;
-  int language_ = 0;
+  // Until a `language` command, the program's own language.
+  std::optional<int> language_;
 };
 
 }  // namespace

@@ -1,0 +1,628 @@
+#include "app/main_window.h"
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/catalogue.h"
+#include "app/main_window_controls.h"
+#include "app/settings_files.h"
+#include "app/text_helpers.h"
+#include "app/wait_helper.h"
+#include "sys/datetime.h"
+#include "sys/errors.h"
+#include "sys/files.h"
+#include "sys/numbers.h"
+#include "ui/application.h"
+#include "views/result_names.h"
+
+namespace app {
+
+namespace {
+
+// The window's outer height includes its frame and title bar.
+constexpr int kFrameHeight = 39;
+// A file that must appear after it was written is looked for this many waits at most.
+constexpr int kMaxWaitsForFile = 200;
+
+void setText(ui::Control& c, const std::string& text) {
+  if (auto* b = dynamic_cast<ui::Button*>(&c))
+    b->SetCaption(text);
+  else if (auto* l = dynamic_cast<ui::Label*>(&c))
+    l->SetCaption(text);
+  else if (auto* e = dynamic_cast<ui::Edit*>(&c))
+    e->SetText(text);
+  else if (auto* k = dynamic_cast<ui::CheckBox*>(&c))
+    k->SetCaption(text);
+  else if (auto* r = dynamic_cast<ui::RadioGroup*>(&c))
+    r->SetCaption(text);
+  else if (auto* p = dynamic_cast<ui::Panel*>(&c))
+    p->SetCaption(text);
+}
+
+const std::string kDataDir = "C:\\WooFqDaz9\\";
+
+}  // namespace
+
+TForm1::TForm1(ui::Application& app) : ui::Form(app, "Form1") {
+  SetClientSize(1062, 668);
+  SetColor(16698467);
+  buildMainWindowControls(*this);
+  wireHandlers();
+}
+
+void TForm1::FormCreate() {
+  get<ui::Button>("Language").Click();
+}
+
+std::string TForm1::FATisk(int volba) const {
+  return app::FATisk("Unit1", volba, Languagem);
+}
+
+bool TForm1::koruvelaLG() const {
+  return get<ui::CheckBox>("koruvelaLG").Checked();
+}
+
+void TForm1::wireHandlers() {
+  auto click = [this](const std::string& name, void (TForm1::*handler)()) {
+    get<ui::Button>(name).OnClick = [this, handler] { (this->*handler)(); };
+  };
+  click("Language", &TForm1::LanguageClick);
+  click("Konec", &TForm1::KonecClick);
+  click("Adresar", &TForm1::AdresarClick);
+  wireWaitHelper(get<ui::Button>("TimerSouborAll"), get<ui::Timer>("TimerSoubor"));
+
+  auto change = [this](const std::string& name, void (TForm1::*handler)()) {
+    get<ui::ScrollBar>(name).OnChange = [this, handler] { (this->*handler)(); };
+  };
+  change("nastav_citlivost", &TForm1::nastav_citlivostChange);
+  change("pricist", &TForm1::pricistChange);
+  change("PlusRife", &TForm1::PlusRifeChange);
+  change("Therapyopak", &TForm1::TherapyopakChange);
+  change("Therapyopak2", &TForm1::Therapyopak2Change);
+
+  get<ui::Timer>("Timer1").OnTimer = [this] { Timer1Timer(); };
+  get<ui::Timer>("TimerOdkladNactu").OnTimer = [this] { TimerOdkladNactuTimer(); };
+  get<ui::Timer>("TimerPocetOken").OnTimer = [this] { TimerPocetOkenTimer(); };
+  OnClose = [this] { FormClose(); };
+  OnResize = [this] { FormResize(); };
+
+  // The value labels start out showing their scroll bars' positions, as designed.
+  nastav_citlivostChange();
+  pricistChange();
+  PlusRifeChange();
+  TherapyopakChange();
+  Therapyopak2Change();
+  FormResize();
+}
+
+void TForm1::TimerSouborAllClick() {
+  get<ui::Button>("TimerSouborAll").Click();
+}
+
+// The start-up routine. Each step runs in its own dispatch: a step that fails shows the error
+// box and the start-up goes on with the next one, so that a damaged settings file never leaves
+// the window half set up with the client buttons enabled and no client open.
+void TForm1::LanguageClick() {
+  ui::Application& a = app();
+  auto step = [&a](const std::function<void()>& body) { a.dispatch(body); };
+  auto& scan = get<ui::ScrollBar>("nastav_citlivost");
+
+  step([&] {  // 1
+    if (!settings::exists("RozsSWE.dat")) return;
+    get("BtDeleteData").Show();
+    scan.SetMax(150);
+    get<ui::Label>("Citlivos_mala1").SetCaption("150%");
+    get<ui::ScrollBar>("pricist").SetMax(13);
+  });
+  step([&] { applyEdition(); });     // 2
+  step([&] { applyIcons(); });       // 3
+  step([&] { applyGlobalLook(); });  // 4
+  step([&] {                         // 5
+    AdrSmer.clear();
+    get<ui::Edit>("PRSAdresaAkt").Clear();
+    get<ui::Edit>("PRSAdresaData").Clear();
+    get<ui::Edit>("PRSKamKoukam").Clear();
+    get<ui::Edit>("PRSKamKoukam").SetText("1");
+    auto& dbz = get<ui::Edit>("PRSAdresaDBZ");
+    dbz.Clear();
+    dbz.SetText(settings::readFirstLine("0cestaDBZ.txt").value_or("C:\\NelvoTherapy\\QDBZ5\\"));
+  });
+  step([&] { settings::remove("AdresaAktFQ.txt"); });  // 6
+  step([&] {                                           // 7
+    if (!settings::exists("ScaleWindows.dat")) return;
+    ScaleForPPI(75);
+    CentreOnScreen();
+  });
+  step([&] {  // 8
+    get<ui::ScrollBar>("Therapyopak").SetPosition(1);
+    get<ui::ScrollBar>("Therapyopak2").SetPosition(1);
+    SeupOpak = 1;
+  });
+  step([&] {  // 9: failures are ignored here; a missing folder shows up at its first use
+    for (const char* dir :
+         {"C:\\WooFqDaz9", "C:\\WooFqDaz9\\ClientDatFull", "C:\\WooFqDaz9\\datVTXT", "C:\\WooFqDaz9\\PrSum",
+          "C:\\NelvoTherapy", "C:\\NelvoTherapy\\QDBZ5", "C:\\WooFqDaz9\\PrepSwich"})
+      if (!sys::DirectoryExists(dir)) sys::CreateDir(dir);
+  });
+  step([&] {  // 10
+    settings::remove("DatQData.txt");
+    settings::remove("customer.dat");
+  });
+  step([&] {  // 11
+    const bool persons = settings::exists("customer5.dat");
+    if (persons && !settings::exists("DataKurz.dat")) {
+      settings::writeDate("DataKurz.dat", a.clock().now());
+    } else if (persons) {
+      DatumKurz = *settings::readDate("DataKurz.dat");
+      const double keepDays = settings::exists("datTrii.dat") ? 1 : 3;
+      if (DatumKurz < a.clock().now() - keepDays) {
+        settings::remove("customer5.dat");
+        settings::remove("DataKurz.dat");
+      }
+    }
+  });
+  step([&] {  // 12
+    if (settings::exists("customer15.dat")) return;
+    settings::createMarker("customer15.dat");
+    waitOnce(*this);
+  });
+  step([&] { get<ui::Edit>("Datum_aktual").SetText(sys::DateToStr(a.clock().now())); });  // 13
+  step([&] { Languagem = settings::readInt32("dLangv.dat", 0); });                        // 14
+  step([&] {                                                                              // 15
+    if (settings::exists("RunNVTCheck.dat") && settings::exists("RunNVTher.dat"))
+      get<ui::Timer>("TimerPocetOken").SetEnabled(true);
+    settings::createMarker("RunNVTher.dat");
+  });
+  step([&] { readOneByteSettings(); });  // 16
+  step([&] { limitFontSizes(); });       // 17
+  step([&] {                             // 18
+    if (auto limit = settings::readByte("datLimit.dat")) {
+      Limit = *limit;
+      waitOnce(*this);
+    } else {
+      Limit = 80;
+    }
+  });
+  step([&] {  // 19
+    if (auto c = settings::readByte("datC.dat")) {
+      Citldat = *c;
+      waitOnce(*this);
+      scan.SetPosition(Citldat);
+    } else {
+      scan.SetPosition(50);
+    }
+  });
+  step([&] { settings::remove("datAnimal.dat"); });                 // 20
+  step([&] { NEZobrVPrep = !settings::exists("ZobrVPrep.dat"); });  // 21
+  step([&] {                                                        // 22
+    get("Zpusob_mereni").Hide();
+    get("Citlivos_popis2").Hide();
+    AnmimalNE = true;
+    InfoTherap = true;
+  });
+  step([&] {  // 23
+    get<ui::Label>("PersonL").SetCaption(FATisk(29));
+    get<ui::Label>("PersonL2").SetCaption(FATisk(58));
+  });
+  step([&] {  // 24
+    if (!settings::exists("datQIB.dat")) settings::createMarker("datQIB.dat");
+  });
+  step([&] {  // 25
+    Frequencadd = true;
+    get("FrequGENER").Show();
+  });
+  step([&] {  // 26
+    settings::remove("LikeLast1.dat");
+    get<ui::Edit>("PRSAdresaVegeTXT").Clear();
+    get("VegeTlac").SetVisible(settings::exists("datvegeTXT.dat"));
+  });
+  step([&] {  // 27
+    applyTexts();
+    applyFontSizes();
+  });
+  step([&] {  // 28
+    if (settings::exists("datE.dat")) a.dialogs().message(FATisk(426));
+  });
+  step([&] {  // 29
+    otevrsoubor = false;
+    for (const char* name : {"Tlacitko", "VegeTlac", "Export", "Therapytlac", "Antropie", "Antropie1", "Graf",
+                             "Preparatytlac", "Preparatytlac1", "Export1", "Frequencytlac", "Frqadd"})
+      get(name).SetEnabled(false);
+    get<ui::CheckBox>("UlozenoOK").SetChecked(false);
+    get("Adresar").SetEnabled(true);
+  });
+  step([&] { reopenLastClient(); });  // 30
+  step([&] {                          // 31
+    AdrSmer.clear();
+    CentreOnScreen();
+  });
+}
+
+void TForm1::limitFontSizes() {
+  ScaleFontTXTSec = ScaleFontTXT <= 10 ? ScaleFontTXT : 10;
+  if (settings::exists("ScaleWindows.dat")) {
+    if (ScaleFontTXT >= 10) ScaleFontTXT = 10;
+    ScaleFontTXTSec = 8;
+  }
+}
+
+void TForm1::rereadFontSizes(int fallback) {
+  ScaleFontTXT = settings::readByte("datFontScale.dat", static_cast<std::uint8_t>(fallback));
+  limitFontSizes();
+}
+
+void TForm1::applyEdition() {
+  const bool dark = settings::exists("DarkColor.dat");
+  auto& flag = get<ui::CheckBox>("koruvelaLG");
+  if (settings::exists("VtrNVTopen.DLL")) {
+    flag.SetChecked(true);
+    SetCaption("NVT Koruvela 2.01.30");
+    SetColor(dark ? ui::clGray : ui::clTeal);
+    for (const char* name : {"Antropie1", "Export1", "Preparatytlac1", "Panel5", "Edit3", "Edit4"})
+      get(name).Show();
+    get("Tlacitko").SetHeight(70);
+    SetClientHeight(570 - kFrameHeight);
+    for (const char* name :
+         {"Panel3", "PanelFq", "PozadPcNVT", "Frequencytlac", "Antropie", "Graf", "Preparatytlac", "Frqadd",
+          "Vyber_programu1", "Detail", "Detail1", "Panel4", "Panel1", "Specifikace", "Poznamka4"})
+      get(name).Hide();
+    return;
+  }
+  flag.SetChecked(false);
+  auto& heading = get<ui::Edit>("Edit1");
+  if (settings::exists("VVnvt.DLL")) {
+    SetCaption("NVT Mirt 2.01.30");
+    SetColor(dark ? ui::clGray : ui::clTeal);
+    heading.SetText(std::string(65, ' ') + "Harmonization");
+    get("Vyber_programu3").Hide();
+  } else {
+    SetCaption("Nelvo Therapy 2.01.30");
+    SetColor(dark ? ui::clBlue : 16698467);
+    heading.SetText(std::string(47, ' ') + "FQ     Tirsel     Harmonization");
+    get("Vyber_programu3").Show();
+  }
+}
+
+void TForm1::applyIcons() {
+  if (settings::exists("VVnvt.DLL") && sys::FileExists("C:\\WinNVT\\Nelvo TherapyVV.ico"))
+    LoadIcon("C:\\WinNVT\\Nelvo TherapyVV.ico");
+  if (koruvelaLG() && sys::FileExists("C:\\WinNVT\\Nelvo Koruvela.ico"))
+    LoadIcon("C:\\WinNVT\\Nelvo Koruvela.ico");
+}
+
+void TForm1::applyGlobalLook() {
+  const auto lines = settings::readLines("GlobalSetting.dll", 7);
+  if (!lines) return;
+  NameWindowT = (*lines)[0];
+  NadpisWindowT = (*lines)[1];
+  AdrLogoT = (*lines)[2];
+  WindowsColorT = static_cast<ui::Color>(FABarvaPrevod((*lines)[3]));
+  FrekvencyColor1T = static_cast<ui::Color>(FABarvaPrevod((*lines)[4]));
+  FrekvencyColor2T = static_cast<ui::Color>(FABarvaPrevod((*lines)[5]));
+  TlacitkoColorT = static_cast<ui::Color>(FABarvaPrevod((*lines)[6]));
+
+  if (!AdrLogoT.empty() && sys::FileExists(AdrLogoT)) get<ui::Image>("Image1").LoadFromFile(AdrLogoT);
+  if (!NameWindowT.empty()) SetCaption("Nelvo " + NameWindowT);
+  if (!NadpisWindowT.empty()) get<ui::Edit>("Edit1").SetText(std::string(47, ' ') + NadpisWindowT);
+  if (WindowsColorT != 0) {
+    SetColor(WindowsColorT);
+    get("PozadPcUloz").Hide();
+    get("PozadPcNVT").Hide();
+  }
+  if (FrekvencyColor1T != 0)
+    for (const char* name :
+         {"Frequency", "Frequency2", "Celkovytime", "Poc_nalez", "Cas_celk", "Poc_nalez2", "Cas_celk2",
+          "FrequencyPckPrep", "Frequency10", "FrequencyVit", "QInformVyber", "Tirsel", "TirselPower"})
+      get(name).SetColor(FrekvencyColor1T);
+  if (FrekvencyColor2T != 0) {
+    for (const char* name : {"Frequency1", "Poc_nalez1", "Cas_celk1", "Edit2", "Edit1", "Rozsirene", "Edit3",
+                             "Edit4", "Detail", "Detail1"})
+      get(name).SetColor(FrekvencyColor2T);
+    for (const char* name : {"Tlacitko", "VegeTlac", "Adresar"})
+      get<ui::Button>(name).SetGlowColor(FrekvencyColor2T);
+  }
+  if (TlacitkoColorT != 0)
+    for (const char* name : {"Otevrit", "Novy", "EditN", "BtDelete", "BtDeleteData", "Konec", "Frequencytlac",
+                             "Antropie", "Preparatytlac", "Preparatytlac1", "Graf", "Frqadd", "FQToolopen",
+                             "FrequGENER", "Export1", "Antropie1", "NelvoTherapy_casovac", "Export"})
+      get<ui::Button>(name).SetGlowColor(TlacitkoColorT);
+}
+
+void TForm1::readOneByteSettings() {
+  if (auto v = settings::readByte("datDavkaSum.dat")) {
+    get<ui::RadioGroup>("detail_samost3").SetItemIndex(*v);
+    waitOnce(*this);
+  } else {
+    get<ui::RadioGroup>("detail_samost3").SetItemIndex(0);
+  }
+  if (auto v = settings::readByte("datPricisC.dat")) {
+    get<ui::ScrollBar>("pricist").SetPosition(*v);
+    waitOnce(*this);
+  } else {
+    get<ui::ScrollBar>("pricist").SetPosition(0);
+  }
+  if (auto v = settings::readByte("datPlusRife.dat")) {
+    get<ui::ScrollBar>("PlusRife").SetPosition(*v);
+    waitOnce(*this);
+  } else {
+    get<ui::ScrollBar>("PlusRife").SetPosition(0);
+  }
+  ScaleFontTXT = settings::readByte("datFontScale.dat", 12);
+}
+
+void TForm1::applyTexts() {
+  auto text = [this](const char* name, const std::string& t) { setText(get(name), t); };
+  auto number = [this, &text](std::initializer_list<const char*> names, int volba) {
+    for (const char* name : names) text(name, FATisk(volba));
+  };
+  number({"Datum_popis"}, 150);
+  number({"Datum_den_popis"}, 151);
+  number({"Datum_mesic_popis"}, 152);
+  number({"Datum_rok_popis"}, 153);
+  number({"Bydliste_popis"}, 154);
+  number({"Poznamka_popis"}, 155);
+  number({"Aktualni_misto"}, 156);
+  number({"Specifikace"}, 157);
+  number({"Vyber_programu1"}, 18);
+  number({"Telefon_popis"}, 2006);
+  number({"Email_Popis"}, 2007);
+  number({"PersonL"}, 29);
+  number({"PersonL2"}, 58);
+  number({"Citlivos_popis2"}, 417);
+
+  std::vector<std::string> details;
+  for (int n = 250; n <= 257; ++n) details.push_back(FATisk(n));
+  auto& detail = get<ui::RadioGroup>("Detail");
+  detail.SetItems(details);
+  detail.SetItemIndex(0);
+  get<ui::RadioGroup>("Detail1").SetItems({FATisk(258)});
+  std::vector<std::string> extensions{"---"};
+  for (int n = 1; n <= 9; ++n) extensions.push_back(views::FAPrgPwR(n, Languagem));
+  auto& extension = get<ui::RadioGroup>("Rozsirene");
+  extension.SetItems(extensions);
+  extension.SetItemIndex(0);
+
+  number({"Otevrit"}, 202);
+  number({"Novy"}, 201);
+  text("BtDelete", std::string(6, ' ') + FATisk(440));
+  number({"BtDeleteData"}, 2009);
+  text("EditN", Languagem == kSwedish ? "  Redigera" : "          Edit");
+  number({"Konec"}, 205);
+  number({"Adresar"}, 203);
+  number({"Export"}, 207);
+  text("TherapRepat", "Nelvo T << >>");
+  text("TherapRepat2", "Nelvo T //*//*//");
+  number({"Citlivos_popis"}, 158);
+  number({"Antropie", "Antropie1"}, 159);
+  number({"Graf"}, 160);
+  number({"Preparatytlac", "Preparatytlac1"}, 161);
+  number({"Export1"}, 207);
+  number({"Frequencytlac"}, 162);
+  number({"Frqadd"}, 171);
+  number({"FrequGENER"}, 172);
+  number({"Celk_cas3", "Celk_cas6"}, 170);
+  number({"Celk_cas4"}, 163);
+  number({"Poce_nalezu3", "Poce_nalezu5"}, 601);
+  number({"Poce_nalezu4", "Poce_nalezu6"}, 602);
+  number({"Frequency_popis", "Frequency_popis4", "Frequency_popis2"}, 164);
+  number({"Frequency_popis0", "Frequency_popis40", "Frequency_popis20"}, 16400);
+  number({"Vyber_programu3"}, 165);
+  number({"Q_Inform_popis"}, 166);
+  const bool mirt = !koruvelaLG() && settings::exists("VVnvt.DLL");
+  number({"Dalsi_prg_popis"}, mirt ? 7 : 167);
+  number({"QInformPurple"}, 168);
+}
+
+void TForm1::applyFontSizes() {
+  for (const char* name : {"Otevrit",
+                           "Novy",
+                           "EditN",
+                           "BtDelete",
+                           "BtDeleteData",
+                           "Konec",
+                           "Adresar",
+                           "Tlacitko",
+                           "VegeTlac",
+                           "Export",
+                           "Therapytlac",
+                           "NelvoTherapy_casovac",
+                           "Frequencytlac",
+                           "Antropie",
+                           "Preparatytlac",
+                           "Graf",
+                           "Frqadd",
+                           "FQToolopen",
+                           "FrequGENER",
+                           "Antropie1",
+                           "Export1",
+                           "Preparatytlac1",
+                           "Citlivos_popis",
+                           "Citlivos_mala",
+                           "citlivost_ukazatel",
+                           "Citlivos_popis1",
+                           "Citlivos_mala1",
+                           "pops3",
+                           "Kolikmin",
+                           "PlusRifePop",
+                           "PlusRifeStav",
+                           "TherapRepat",
+                           "RepeatRep",
+                           "TherapRepat2",
+                           "RepeatRep2",
+                           "Frequency_popis",
+                           "Frequency_popis2",
+                           "Frequency_popis4",
+                           "Vyber_programu1",
+                           "Vyber_programu3",
+                           "Q_Inform_popis",
+                           "Dalsi_prg_popis",
+                           "Specifikace",
+                           "Detail",
+                           "detail_samost3",
+                           "QInformVyber",
+                           "Rozsirene",
+                           "Zpusob_mereni",
+                           "QInformPurple"})
+    get(name).SetFontSize(ScaleFontTXT);
+  for (const char* name : {"Detail1",
+                           "PersonL",
+                           "PersonL2",
+                           "Jmeno",
+                           "Prijmeni",
+                           "JmenoFix",
+                           "Datum_popis",
+                           "Datum_naroz_den",
+                           "Datum_naroz_mesic",
+                           "Datum_naroz_rok",
+                           "Bydliste_popis",
+                           "Bydliste1",
+                           "Bydliste2",
+                           "Poznamka_popis",
+                           "Poznamka1",
+                           "Poznamka2",
+                           "Telefon_popis",
+                           "Telefon",
+                           "Email_Popis",
+                           "Email",
+                           "Aktualni_misto",
+                           "Poznamka3",
+                           "Edit3",
+                           "Edit4",
+                           "Poc_nalez",
+                           "Cas_celk",
+                           "Poc_nalez1",
+                           "Cas_celk1",
+                           "Poc_nalez2",
+                           "Cas_celk2",
+                           "Celkovytime",
+                           "Celk_cas3",
+                           "Celk_cas4",
+                           "Celk_cas6",
+                           "Poce_nalezu3",
+                           "Poce_nalezu4",
+                           "Poce_nalezu5",
+                           "Poce_nalezu6",
+                           "Frequency_popis0",
+                           "Frequency_popis20",
+                           "Frequency_popis40"})
+    get(name).SetFontSize(ScaleFontTXTSec);
+  const bool large = ScaleFontTXT >= 12;
+  for (const char* name : {"Tirsel", "TirselPower"}) get(name).SetWidth(large ? 150 : 135);
+  for (const char* name : {"Frequency", "Frequency1", "Frequency2"}) get(name).SetFontSize(large ? 10 : 8);
+}
+
+void TForm1::reopenLastClient() {
+  if (!(settings::exists("datOpenLast.dat") && settings::exists("AdresaAkt.txt"))) {
+    settings::remove("AdresaAkt.txt");
+    return;
+  }
+  AdresaAkt = settings::readFirstLine("AdresaAkt.txt").value_or("");
+  get<ui::Edit>("PRSAdresaAkt").SetText(AdresaAkt);
+  settings::remove("AdresaAktFQT.txt");
+  settings::writeLines("AdresaAktFQT.txt", {AdresaAkt});
+  for (int waits = 0; !settings::exists("AdresaAktFQT.txt"); ++waits) {
+    if (waits == kMaxWaitsForFile) throw sys::IoError(2, settings::path("AdresaAktFQT.txt"));
+    waitOnce(*this);
+  }
+  get<ui::Timer>("TimerOdkladNactu").SetEnabled(true);
+}
+
+std::string TForm1::moduleValue(const std::string& name) const {
+  auto flag = [](bool b) { return std::string(b ? "True" : "False"); };
+  if (name == "Languagem") return sys::IntToStr(Languagem);
+  if (name == "otevrsoubor") return flag(otevrsoubor);
+  if (name == "AnmimalNE") return flag(AnmimalNE);
+  if (name == "InfoTherap") return flag(InfoTherap);
+  if (name == "SeupOpak") return sys::IntToStr(SeupOpak);
+  if (name == "NEZobrVPrep") return flag(NEZobrVPrep);
+  if (name == "Frequencadd") return flag(Frequencadd);
+  if (name == "Limit") return sys::IntToStr(Limit);
+  if (name == "Citldat") return sys::IntToStr(Citldat);
+  if (name == "ScaleFontTXT") return sys::IntToStr(ScaleFontTXT);
+  if (name == "ScaleFontTXTSec") return sys::IntToStr(ScaleFontTXTSec);
+  if (name == "NameWindowT") return NameWindowT;
+  if (name == "NadpisWindowT") return NadpisWindowT;
+  if (name == "AdrLogoT") return AdrLogoT;
+  if (name == "WindowsColorT") return sys::IntToStr(WindowsColorT);
+  if (name == "FrekvencyColor1T") return sys::IntToStr(FrekvencyColor1T);
+  if (name == "FrekvencyColor2T") return sys::IntToStr(FrekvencyColor2T);
+  if (name == "TlacitkoColorT") return sys::IntToStr(TlacitkoColorT);
+  if (name == "AdresaAkt") return AdresaAkt;
+  if (name == "AdrSmer") return AdrSmer;
+  if (name == "timerc") return sys::IntToStr(timerc);
+  if (name == "DatumKurz") return sys::DateTimeToStr(DatumKurz);
+  if (name == "koruvelaLG") return flag(koruvelaLG());
+  throw std::invalid_argument("no module value " + name);
+}
+
+void TForm1::KonecClick() {
+  if (get("Export").Enabled()) get<ui::Button>("Export").Click();
+  if (!app().dialogs().question(FATisk(101))) return;
+  get<ui::Timer>("TimerSoubor").SetEnabled(false);
+  get<ui::Timer>("Timer1").SetEnabled(false);
+  app().ProcessMessages();
+  app().Restore();
+  waitOnce(*this);
+  settings::remove("RunNVTher.dat");
+  app().Terminate();
+}
+
+void TForm1::FormClose() {
+  settings::remove("RunNVTher.dat");
+}
+
+void TForm1::FormResize() {
+  layoutMainWindow(*this);
+}
+
+void TForm1::AdresarClick() {
+  ui::Form* settingsWindow = app().findForm("Form8");
+  if (!settingsWindow) return;
+  settingsWindow->Show();
+  if (auto* fill = dynamic_cast<ui::Button*>(settingsWindow->find("vyplnset"))) fill->Click();
+}
+
+void TForm1::nastav_citlivostChange() {
+  get<ui::Label>("citlivost_ukazatel")
+      .SetCaption(sys::IntToStr(get<ui::ScrollBar>("nastav_citlivost").Position()));
+}
+
+void TForm1::pricistChange() {
+  get<ui::Label>("Kolikmin").SetCaption(sys::IntToStr(Toprocet(get<ui::ScrollBar>("pricist").Position())));
+}
+
+void TForm1::PlusRifeChange() {
+  get<ui::Label>("PlusRifeStav")
+      .SetCaption(sys::IntToStr(Toprocet(get<ui::ScrollBar>("PlusRife").Position())));
+}
+
+void TForm1::TherapyopakChange() {
+  get<ui::Label>("RepeatRep").SetCaption(sys::IntToStr(get<ui::ScrollBar>("Therapyopak").Position()));
+}
+
+void TForm1::Therapyopak2Change() {
+  get<ui::Label>("RepeatRep2").SetCaption(sys::IntToStr(get<ui::ScrollBar>("Therapyopak2").Position()));
+}
+
+void TForm1::Timer1Timer() {
+  ++timerc;
+  get<ui::Timer>("Timer1").SetEnabled(false);
+}
+
+void TForm1::TimerOdkladNactuTimer() {
+  get<ui::Timer>("TimerOdkladNactu").SetEnabled(false);
+  get<ui::Button>("Nactiklient").Click();
+}
+
+void TForm1::TimerPocetOkenTimer() {
+  app().ProcessMessages();
+  app().Restore();
+  get<ui::Timer>("TimerPocetOken").SetEnabled(false);
+  if (!app().dialogs().question(FATisk(100))) app().Terminate();
+}
+
+}  // namespace app

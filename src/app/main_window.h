@@ -1,0 +1,80 @@
+// The main window TForm1 and the module state of its unit that every other window reads: the
+// language, the settings read at start-up, the open client's names and the edition.
+#pragma once
+
+#include <string>
+
+#include "sys/datetime.h"
+#include "ui/form.h"
+
+namespace app {
+
+class TForm1 : public ui::Form {
+ public:
+  explicit TForm1(ui::Application& app);
+
+  // FormCreate: only clicks the hidden "Language" button, whose handler is the start-up.
+  void FormCreate();
+
+  // FATisk of the main window's module in its language.
+  std::string FATisk(int volba) const;
+
+  // Module state (globals of the main window's unit), with their values before start-up.
+  int Languagem = 0;
+  bool otevrsoubor = false;
+  bool AnmimalNE = true;
+  bool InfoTherap = true;
+  int SeupOpak = 1;
+  bool NEZobrVPrep = true;
+  bool Frequencadd = true;
+  int Limit = 80;
+  int Citldat = 0;
+  int LimitPom = 0;
+  int ScaleFontTXT = 12;
+  int ScaleFontTXTSec = 10;
+  std::string NameWindowT, NadpisWindowT, AdrLogoT;
+  ui::Color WindowsColorT = 0, FrekvencyColor1T = 0, FrekvencyColor2T = 0, TlacitkoColorT = 0;
+  std::string AdresaAkt;
+  std::string AdrSmer;
+  int timerc = 0;
+  sys::TDateTime DatumKurz = 0;
+
+  // The shared font sizes as a window created after the main one sets them again: the byte of
+  // "datFontScale.dat" or `fallback`, limited as at start-up.
+  void rereadFontSizes(int fallback);
+  // Module state of another window's unit by name (for the driver): "Limit", "ScaleFontTXT", ...
+  std::string moduleValue(const std::string& name) const;
+
+  // The edition flag that every window tests.
+  bool koruvelaLG() const;
+
+  // Handlers.
+  void LanguageClick();
+  void TimerSouborAllClick();
+  void KonecClick();
+  void FormClose();
+  void FormResize();
+  void AdresarClick();
+  void nastav_citlivostChange();
+  void pricistChange();
+  void PlusRifeChange();
+  void TherapyopakChange();
+  void Therapyopak2Change();
+  void Timer1Timer();
+  void TimerOdkladNactuTimer();
+  void TimerPocetOkenTimer();
+
+ private:
+  void wireHandlers();
+  // Start-up steps that group several of the routine's steps.
+  void limitFontSizes();
+  void applyEdition();
+  void applyIcons();
+  void applyGlobalLook();
+  void applyTexts();
+  void applyFontSizes();
+  void readOneByteSettings();
+  void reopenLastClient();
+};
+
+}  // namespace app

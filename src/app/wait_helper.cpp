@@ -1,0 +1,39 @@
+#include "app/wait_helper.h"
+
+#include "app/settings_files.h"
+#include "ui/application.h"
+
+namespace app {
+
+int waitIntervalMs() {
+  return settings::exists("Slowpc.dat") ? 500 : 25;
+}
+
+void wireWaitHelper(ui::Button& button, ui::Timer& timer) {
+  timer.SetInterval(200);
+  timer.SetEnabled(false);
+  timer.OnTimer = [&timer] { timer.SetEnabled(false); };
+  button.OnClick = [&button, &timer] {
+    ui::Application& app = button.form().app();
+    timer.SetInterval(waitIntervalMs());
+    timer.SetEnabled(true);
+    // An ended program stops pumping: its loop is gone and the timer would never fire.
+    while (timer.Enabled() && !app.Terminated()) {
+      app.ProcessMessages();
+      app.Restore();
+    }
+  };
+}
+
+void addWaitHelper(ui::Form& form) {
+  auto& button = form.add<ui::Button>("TimerSouborAll");
+  button.SetVisible(false);
+  auto& timer = form.add<ui::Timer>("TimerSoubor");
+  wireWaitHelper(button, timer);
+}
+
+void waitOnce(ui::Form& form) {
+  form.get<ui::Button>("TimerSouborAll").Click();
+}
+
+}  // namespace app
