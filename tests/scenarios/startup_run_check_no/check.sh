@@ -1,0 +1,2 @@
+#!/usr/bin/env bash
+ls C/WooFqDaz9 | grep -x RunNVTher.dat
