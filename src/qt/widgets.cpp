@@ -41,7 +41,11 @@ bool RadioGroupBox::setItems(const QStringList& items) {
   }
   buttons_.clear();
   for (const QString& text : items) {
-    auto* b = new QRadioButton(text, this);
+    // Leading blanks centred an item in the wider boxes of the original toolkit; here the item
+    // sits right after its indicator and the blanks would only push it out of its box.
+    QString shown = text;
+    while (shown.startsWith(QLatin1Char(' '))) shown.remove(0, 1);
+    auto* b = new QRadioButton(shown, this);
     b->setFocusPolicy(Qt::TabFocus);
     group_->addButton(b);
     buttons_.push_back(b);

@@ -1,0 +1,98 @@
+// The whole program's main window on Qt, in each edition and in a Latin and a Cyrillic language:
+// it starts, and no text is cut off by its control. NVT_GRAB_DIR=/some/folder keeps a picture of
+// each window for a look.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/program.h"
+#include "qt/toolkit.h"
+#include "sys/temp_root.h"
+#include "ui/headless.h"
+
+namespace {
+
+struct Look {
+  const char* edition;  // "standard", "mirt", "koruvela"
+  int language;
+};
+
+// Texts that are deliberately wider than their place (the heading runs on under the lists).
+bool mayOverflow(const QWidget* w) {
+  return w->objectName() == "Edit1";
+}
+
+std::vector<std::string> clippedTexts(QWidget* window) {
+  std::vector<std::string> clipped;
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    if (!w->isVisibleTo(window) || mayOverflow(w)) continue;
+    const QFontMetrics fm(w->font());
+    QString text;
+    int room = w->width();
+    if (auto* l = qobject_cast<QLabel*>(w); l && !l->wordWrap()) {
+      text = l->text();
+    } else if (auto* b = qobject_cast<QPushButton*>(w)) {
+      text = b->text();
+      room -= 8;  // the frame of a push button
+    } else if (auto* r = qobject_cast<QRadioButton*>(w)) {
+      text = r->text();
+      room -= 20;  // the indicator
+    } else if (auto* c = qobject_cast<QCheckBox*>(w)) {
+      text = c->text();
+      room -= 20;
+    } else {
+      continue;
+    }
+    // Leading blanks take room as they are drawn; trailing ones show nothing.
+    while (text.endsWith(QLatin1Char(' '))) text.chop(1);
+    const int needed = fm.horizontalAdvance(text);
+    if (!text.trimmed().isEmpty() && needed > room)
+      clipped.push_back(w->objectName().toStdString() + " \"" + text.toStdString() + "\" needs " +
+                        std::to_string(needed) + " of " + std::to_string(room));
+  }
+  return clipped;
+}
+
+class ProgramWindowTest : public ::testing::TestWithParam<Look> {};
+
+TEST_P(ProgramWindowTest, StartsAndShowsEveryTextWhole) {
+  const Look& look = GetParam();
+  sys::TempDataRoot root;
+  if (std::string(look.edition) == "koruvela") root.put("C/WooFqDaz9/VtrNVTopen.DLL", "");
+  if (std::string(look.edition) == "mirt") root.put("C/WooFqDaz9/VVnvt.DLL", "");
+  root.put("C/WooFqDaz9/dLangv.dat", std::string(1, static_cast<char>(look.language)) + std::string(3, '\0'));
+  ui::ScriptedDialogs dialogs;
+  ui::RecordingShell shell;
+  int argc = 0;
+  qtbind::QtToolkit toolkit(argc, nullptr, {&dialogs, &shell});
+  app::Program program(toolkit.application());
+  ASSERT_TRUE(toolkit.application().dispatch([&program] { program.start(); }));
+  EXPECT_EQ(dialogs.takeLog(), std::vector<std::string>{});
+  ui::Form* main = toolkit.application().mainForm();
+  QWidget* window = toolkit.window(*main);
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  const std::vector<std::string> clipped = clippedTexts(window);
+  EXPECT_EQ(clipped, std::vector<std::string>{}) << look.edition << " language " << look.language;
+  if (const char* keep = std::getenv("NVT_GRAB_DIR"))
+    window->grab().save(QString(keep) + "/main-" + look.edition + "-" + QString::number(look.language) +
+                        ".png");
+}
+
+INSTANTIATE_TEST_SUITE_P(EditionsAndLanguages, ProgramWindowTest,
+                         ::testing::Values(Look{"standard", 0}, Look{"standard", 1}, Look{"standard", 2},
+                                           Look{"standard", 3}, Look{"standard", 4}, Look{"mirt", 0},
+                                           Look{"mirt", 4}, Look{"koruvela", 0}, Look{"koruvela", 4}));
+
+}  // namespace
