@@ -167,7 +167,7 @@ void TForm1::LanguageClick() {
   });
   step([&] {  // 12
     if (settings::exists("customer15.dat")) return;
-    settings::createMarker("customer15.dat");
+    settings::writeHodinovky("customer15.dat", {});
     waitOnce(*this);
   });
   step([&] { get<ui::Edit>("Datum_aktual").SetText(sys::DateToStr(a.clock().now())); });  // 13
@@ -333,24 +333,18 @@ void TForm1::applyGlobalLook() {
 }
 
 void TForm1::readOneByteSettings() {
-  if (auto v = settings::readByte("datDavkaSum.dat")) {
-    get<ui::RadioGroup>("detail_samost3").SetItemIndex(*v);
-    waitOnce(*this);
-  } else {
-    get<ui::RadioGroup>("detail_samost3").SetItemIndex(0);
-  }
-  if (auto v = settings::readByte("datPricisC.dat")) {
-    get<ui::ScrollBar>("pricist").SetPosition(*v);
-    waitOnce(*this);
-  } else {
-    get<ui::ScrollBar>("pricist").SetPosition(0);
-  }
-  if (auto v = settings::readByte("datPlusRife.dat")) {
-    get<ui::ScrollBar>("PlusRife").SetPosition(*v);
-    waitOnce(*this);
-  } else {
-    get<ui::ScrollBar>("PlusRife").SetPosition(0);
-  }
+  // Each value goes to its control (0 without the file); a value read is followed by a wait.
+  auto byteInto = [this](const char* file, const std::function<void(int)>& apply) {
+    if (auto v = settings::readByte(file)) {
+      apply(*v);
+      waitOnce(*this);
+    } else {
+      apply(0);
+    }
+  };
+  byteInto("datDavkaSum.dat", [this](int v) { get<ui::RadioGroup>("detail_samost3").SetItemIndex(v); });
+  byteInto("datPricisC.dat", [this](int v) { get<ui::ScrollBar>("pricist").SetPosition(v); });
+  byteInto("datPlusRife.dat", [this](int v) { get<ui::ScrollBar>("PlusRife").SetPosition(v); });
   ScaleFontTXT = settings::readByte("datFontScale.dat", 12);
 }
 

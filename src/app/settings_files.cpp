@@ -5,6 +5,7 @@
 
 #include "sys/errors.h"
 #include "sys/files.h"
+#include "sys/record_file.h"
 #include "sys/text_file.h"
 
 namespace app::settings {
@@ -90,6 +91,16 @@ std::optional<sys::TDateTime> readDate(const std::string& name) {
 
 void writeDate(const std::string& name, sys::TDateTime value) {
   writeValue<double>(name, value);
+}
+
+std::optional<std::vector<Hodinovka>> readHodinovky(const std::string& name) {
+  const std::string p = path(name);
+  if (!sys::FileExists(p)) return std::nullopt;
+  return sys::readAllRecords<Hodinovka>(p);
+}
+
+void writeHodinovky(const std::string& name, const std::vector<Hodinovka>& records) {
+  sys::writeRecords(path(name), records);
 }
 
 std::optional<std::vector<std::string>> readLines(const std::string& name, std::size_t count) {
