@@ -159,9 +159,9 @@ void buildMainWindowControls(ui::Form& form) {
   b.label("Citlivos_mala1", {140, 305, 48, 16}, "120 %");
   b.scroll("nastav_citlivost", {6, 321, 182, 18}, 50, 10, 120);
   b.label("Vyber_programu1", {6, 343, 90, 16});
-  b.radio("Detail", {6, 361, 100, 180}, {"0", "1", "2", "3", "4", "5", "6", "7"}, 1);
-  b.radio("Detail1", {109, 361, 79, 36}, {}, 1);
-  b.add<ui::Panel>("Panel1", {109, 405, 79, 136});
+  b.radio("Detail", {3, 361, 98, 180}, {"0", "1", "2", "3", "4", "5", "6", "7"}, 1);
+  b.radio("Detail1", {104, 361, 84, 36}, {}, 1);
+  b.add<ui::Panel>("Panel1", {104, 405, 84, 136});
   b.label("Citlivos_popis2", {6, 343, 182, 16}).Hide();
   b.radio("Zpusob_mereni", {6, 361, 182, 60}, {}, 1).Hide();
   b.label("Specifikace", {6, 548, 182, 17});
@@ -269,8 +269,8 @@ void buildMainWindowControls(ui::Form& form) {
   b.label("Vyber_programu3", {4, 448, 538, 18}, &results);
   b.add<ui::ListBox>("Tirsel", {4, 467, 150, 20}, &results);
   b.add<ui::ListBox>("TirselPower", {4, 489, 150, 20}, &results);
-  b.label("Q_Inform_popis", {4, 511, 136, 18}, &results);
-  b.add<ui::CheckBox>("QInformPurple", {142, 511, 154, 18}, &results);
+  b.label("Q_Inform_popis", {4, 511, 128, 18}, &results);
+  b.add<ui::CheckBox>("QInformPurple", {134, 511, 164, 18}, &results);
   b.radio("QInformVyber", {4, 530, 292, 96},
           {"---", "Red", "Orange", "Yellow", "Green", "Blue", "Violet", "Purple"}, 2, &results);
   b.label("Dalsi_prg_popis", {300, 483, 242, 18}, &results);

@@ -94,7 +94,10 @@ void RadioGroupBox::arrange() {
   const int count = static_cast<int>(buttons_.size());
   if (count == 0) return;
   const int perColumn = (count + columns_ - 1) / columns_;
-  const QRect area = contentsRect().adjusted(6, 0, -2, -2);
+  // The items use the whole box inside its frame line; the style's wider contents margins would
+  // cut off texts in the narrow boxes the windows were designed with.
+  const int top = title().isEmpty() ? 3 : fontMetrics().height();
+  const QRect area = rect().adjusted(3, top, -2, -2);
   const int width = std::max(1, area.width() / columns_);
   const int height = std::max(1, area.height() / perColumn);
   for (int i = 0; i < count; ++i) {

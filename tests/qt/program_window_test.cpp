@@ -26,6 +26,7 @@ namespace {
 struct Look {
   const char* edition;  // "standard", "mirt", "koruvela"
   int language;
+  bool smallerWindows = false;
 };
 
 // Texts that are deliberately wider than their place (the heading runs on under the lists).
@@ -37,6 +38,15 @@ std::vector<std::string> clippedTexts(QWidget* window) {
   std::vector<std::string> clipped;
   for (QWidget* w : window->findChildren<QWidget*>()) {
     if (!w->isVisibleTo(window) || mayOverflow(w)) continue;
+    // A control reaching out of its panel or window is cut off by it.
+    if (QWidget* parent = w->parentWidget();
+        parent && qobject_cast<QLabel*>(w) && !parent->rect().contains(w->geometry())) {
+      const int textRight =
+          w->x() + QFontMetrics(w->font()).horizontalAdvance(qobject_cast<QLabel*>(w)->text());
+      if (textRight > parent->width())
+        clipped.push_back(w->objectName().toStdString() + " runs out of " +
+                          parent->objectName().toStdString());
+    }
     const QFontMetrics fm(w->font());
     QString text;
     int room = w->width();
@@ -45,12 +55,13 @@ std::vector<std::string> clippedTexts(QWidget* window) {
     } else if (auto* b = qobject_cast<QPushButton*>(w)) {
       text = b->text();
       room -= 8;  // the frame of a push button
-    } else if (auto* r = qobject_cast<QRadioButton*>(w)) {
-      text = r->text();
-      room -= 20;  // the indicator
-    } else if (auto* c = qobject_cast<QCheckBox*>(w)) {
-      text = c->text();
-      room -= 20;
+    } else if (qobject_cast<QRadioButton*>(w) || qobject_cast<QCheckBox*>(w)) {
+      // The indicator and its spacing come with the style: the size hint holds them.
+      if (!static_cast<QAbstractButton*>(w)->text().trimmed().isEmpty() && w->sizeHint().width() > w->width())
+        clipped.push_back(w->objectName().toStdString() + " \"" +
+                          static_cast<QAbstractButton*>(w)->text().toStdString() + "\" needs " +
+                          std::to_string(w->sizeHint().width()) + " of " + std::to_string(w->width()));
+      continue;
     } else {
       continue;
     }
@@ -71,6 +82,7 @@ TEST_P(ProgramWindowTest, StartsAndShowsEveryTextWhole) {
   sys::TempDataRoot root;
   if (std::string(look.edition) == "koruvela") root.put("C/WooFqDaz9/VtrNVTopen.DLL", "");
   if (std::string(look.edition) == "mirt") root.put("C/WooFqDaz9/VVnvt.DLL", "");
+  if (look.smallerWindows) root.put("C/WooFqDaz9/ScaleWindows.dat", "");
   root.put("C/WooFqDaz9/dLangv.dat", std::string(1, static_cast<char>(look.language)) + std::string(3, '\0'));
   ui::ScriptedDialogs dialogs;
   ui::RecordingShell shell;
@@ -87,12 +99,14 @@ TEST_P(ProgramWindowTest, StartsAndShowsEveryTextWhole) {
   EXPECT_EQ(clipped, std::vector<std::string>{}) << look.edition << " language " << look.language;
   if (const char* keep = std::getenv("NVT_GRAB_DIR"))
     window->grab().save(QString(keep) + "/main-" + look.edition + "-" + QString::number(look.language) +
-                        ".png");
+                        (look.smallerWindows ? "-small" : "") + ".png");
 }
 
 INSTANTIATE_TEST_SUITE_P(EditionsAndLanguages, ProgramWindowTest,
                          ::testing::Values(Look{"standard", 0}, Look{"standard", 1}, Look{"standard", 2},
                                            Look{"standard", 3}, Look{"standard", 4}, Look{"mirt", 0},
-                                           Look{"mirt", 4}, Look{"koruvela", 0}, Look{"koruvela", 4}));
+                                           Look{"mirt", 4}, Look{"koruvela", 0}, Look{"koruvela", 4},
+                                           Look{"standard", 0, true}, Look{"standard", 4, true},
+                                           Look{"koruvela", 2, true}));
 
 }  // namespace
