@@ -305,7 +305,9 @@ void TForm1::applyGlobalLook() {
   FrekvencyColor2T = static_cast<ui::Color>(FABarvaPrevod((*lines)[5]));
   TlacitkoColorT = static_cast<ui::Color>(FABarvaPrevod((*lines)[6]));
 
-  if (!AdrLogoT.empty() && sys::FileExists(AdrLogoT)) get<ui::Image>("Image1").LoadFromFile(AdrLogoT);
+  // A logo that cannot be shown is reported and the rest of the look still applies.
+  if (!AdrLogoT.empty() && sys::FileExists(AdrLogoT))
+    app().dispatch([this] { get<ui::Image>("Image1").LoadFromFile(AdrLogoT); });
   if (!NameWindowT.empty()) SetCaption("Nelvo " + NameWindowT);
   if (!NadpisWindowT.empty()) get<ui::Edit>("Edit1").SetText(std::string(47, ' ') + NadpisWindowT);
   if (WindowsColorT != 0) {
