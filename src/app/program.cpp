@@ -1,6 +1,5 @@
 #include "app/program.h"
 
-#include <charconv>
 #include <stdexcept>
 
 #include "app/catalogue.h"
@@ -8,6 +7,7 @@
 #include "app/settings_files.h"
 #include "app/text_helpers.h"
 #include "app/wait_helper.h"
+#include "sys/numbers.h"
 #include "ui/form.h"
 #include "ui/services.h"
 #include "views/result_names.h"
@@ -31,12 +31,9 @@ bool hasWaitHelper(const std::string& name) {
 int intArgument(const std::string& name, const std::vector<std::string>& args, std::size_t i) {
   if (args.size() <= i)
     throw std::invalid_argument(name + " needs " + std::to_string(i + 1) + " argument(s)");
-  int value = 0;
-  const std::string& a = args[i];
-  const auto [end, ec] = std::from_chars(a.data(), a.data() + a.size(), value);
-  if (ec != std::errc() || end != a.data() + a.size())
-    throw std::invalid_argument(name + ": not a number: " + a);
-  return value;
+  long long value = 0;
+  if (!sys::TryStrToInt(args[i], value)) throw std::invalid_argument(name + ": not a number: " + args[i]);
+  return static_cast<int>(value);
 }
 
 const std::string& textArgument(const std::string& name, const std::vector<std::string>& args,
