@@ -12,6 +12,7 @@
 #include "app/settings_files.h"
 #include "app/text_helpers.h"
 #include "app/wait_helper.h"
+#include "detection/results_store.h"
 #include "sys/datetime.h"
 #include "sys/errors.h"
 #include "sys/files.h"
@@ -47,12 +48,15 @@ const std::string kDataDir = "C:\\WooFqDaz9\\";
 
 }  // namespace
 
-TForm1::TForm1(ui::Application& app) : ui::Form(app, "Form1") {
+TForm1::TForm1(ui::Application& app)
+    : ui::Form(app, "Form1"), store_(std::make_unique<detection::ResultsStore>()) {
   SetClientSize(1062, 668);
   SetColor(16698467);
   buildMainWindowControls(*this);
   wireHandlers();
 }
+
+TForm1::~TForm1() = default;
 
 void TForm1::FormCreate() {
   get<ui::Button>("Language").Click();
@@ -73,6 +77,14 @@ void TForm1::wireHandlers() {
   click("Language", &TForm1::LanguageClick);
   click("Konec", &TForm1::KonecClick);
   click("Adresar", &TForm1::AdresarClick);
+  click("Otevrit", &TForm1::OtevritClick);
+  click("Novy", &TForm1::NovyClick);
+  click("EditN", &TForm1::EditNClick);
+  click("BtDelete", &TForm1::BtDeleteClick);
+  click("BtDeleteData", &TForm1::BtDeleteDataClick);
+  click("Nactiklient", &TForm1::NactiklientClick);
+  click("SoubAdrdatError", &TForm1::SoubAdrdatErrorClick);
+  click("SetSoubAdrdat", &TForm1::SetSoubAdrdatClick);
   wireWaitHelper(get<ui::Button>("TimerSouborAll"), get<ui::Timer>("TimerSoubor"));
 
   auto change = [this](const std::string& name, void (TForm1::*handler)()) {
@@ -287,11 +299,15 @@ void TForm1::applyEdition() {
   }
 }
 
-void TForm1::applyIcons() {
+void loadEditionIcon(ui::Form& form, bool koruvela) {
   if (settings::exists("VVnvt.DLL") && sys::FileExists("C:\\WinNVT\\Nelvo TherapyVV.ico"))
-    LoadIcon("C:\\WinNVT\\Nelvo TherapyVV.ico");
-  if (koruvelaLG() && sys::FileExists("C:\\WinNVT\\Nelvo Koruvela.ico"))
-    LoadIcon("C:\\WinNVT\\Nelvo Koruvela.ico");
+    form.LoadIcon("C:\\WinNVT\\Nelvo TherapyVV.ico");
+  if (koruvela && sys::FileExists("C:\\WinNVT\\Nelvo Koruvela.ico"))
+    form.LoadIcon("C:\\WinNVT\\Nelvo Koruvela.ico");
+}
+
+void TForm1::applyIcons() {
+  loadEditionIcon(*this, koruvelaLG());
 }
 
 void TForm1::applyGlobalLook() {
@@ -552,6 +568,13 @@ std::string TForm1::moduleValue(const std::string& name) const {
   if (name == "timerc") return sys::IntToStr(timerc);
   if (name == "DatumKurz") return sys::DateTimeToStr(DatumKurz);
   if (name == "koruvelaLG") return flag(koruvelaLG());
+  if (name == "novyklient") return flag(novyklient);
+  if (name == "otevmozno") return flag(otevmozno);
+  if (name == "SoubAdrdat") return SoubAdrdat;
+  if (name == "SoubAdrdatIdent") return SoubAdrdatIdent;
+  if (name == "SoubAdrdatpatog") return SoubAdrdatpatog;
+  if (name == "PodadrJm") return PodadrJm;
+  if (name == "ExportFr") return ExportFr;
   throw std::invalid_argument("no module value " + name);
 }
 
@@ -602,6 +625,15 @@ void TForm1::TherapyopakChange() {
 
 void TForm1::Therapyopak2Change() {
   get<ui::Label>("RepeatRep2").SetCaption(sys::IntToStr(get<ui::ScrollBar>("Therapyopak2").Position()));
+}
+
+void TForm1::pauseTicks(int ticks) {
+  timerc = 0;
+  auto& timer = get<ui::Timer>("Timer1");
+  while (timerc < ticks && !app().Terminated()) {
+    timer.SetEnabled(true);
+    app().ProcessMessages();
+  }
 }
 
 void TForm1::Timer1Timer() {

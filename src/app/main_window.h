@@ -2,16 +2,28 @@
 // language, the settings read at start-up, the open client's names and the edition.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "sys/datetime.h"
 #include "ui/form.h"
 
+namespace detection {
+struct ResultsStore;
+}
+namespace clients {
+class TForm2;
+}
+
 namespace app {
+
+// The edition icon that every window of the program shows.
+void loadEditionIcon(ui::Form& form, bool koruvela);
 
 class TForm1 : public ui::Form {
  public:
   explicit TForm1(ui::Application& app);
+  ~TForm1() override;
 
   // FormCreate: only clicks the hidden "Language" button, whose handler is the start-up.
   void FormCreate();
@@ -38,6 +50,12 @@ class TForm1 : public ui::Form {
   std::string AdrSmer;
   int timerc = 0;
   sys::TDateTime DatumKurz = 0;
+  // The open client.
+  bool novyklient = false;
+  bool otevmozno = false;
+  std::string SoubAdrdat, SoubAdrdatIdent, SoubAdrdatpatog, PodadrJm, ExportFr;
+  // The open client's results and the working arrays (allocated once, about 8 MB).
+  detection::ResultsStore& store() const { return *store_; }
 
   // The shared font sizes as a window created after the main one sets them again: the byte of
   // "datFontScale.dat" or `fallback`, limited as at start-up.
@@ -63,6 +81,18 @@ class TForm1 : public ui::Form {
   void Timer1Timer();
   void TimerOdkladNactuTimer();
   void TimerPocetOkenTimer();
+  // The client buttons and the loading routine behind them.
+  void OtevritClick();
+  void NovyClick();
+  void EditNClick();
+  void BtDeleteClick();
+  void BtDeleteDataClick();
+  void NactiklientClick();
+  void SoubAdrdatErrorClick();
+  void SetSoubAdrdatClick();
+
+  // Pauses for `ticks` ticks of Timer1 (100 ms each), processing messages.
+  void pauseTicks(int ticks);
 
  private:
   void wireHandlers();
@@ -75,6 +105,16 @@ class TForm1 : public ui::Form {
   void applyFontSizes();
   void readOneByteSettings();
   void reopenLastClient();
+  // Client loading steps.
+  clients::TForm2& editor() const;
+  void prepareEditor(bool newOrEdit);
+  void readTherapySettings();
+  void resetClientView();
+  bool readCardIntoWindow();
+  void verifyResultsPath();
+  void applyAnimalMode();
+  bool loadResults();
+  std::unique_ptr<detection::ResultsStore> store_;
 };
 
 }  // namespace app

@@ -7,6 +7,9 @@
 #include "app/settings_files.h"
 #include "app/text_helpers.h"
 #include "app/wait_helper.h"
+#include "clients/client_editor.h"
+#include "preparations/findings_catalogues.h"
+#include "preparations/product_catalogues.h"
 #include "sys/numbers.h"
 #include "ui/form.h"
 #include "ui/services.h"
@@ -70,13 +73,20 @@ void Program::start() {
   ui::setPlatformTexts({app::FATisk("Platform", 9001, lang), app::FATisk("Platform", 9002, lang),
                         app::FATisk("Platform", 9003, lang)});
   for (const char* name : kCreationOrder) {
+    const std::string_view n = name;
+    if (n == "Form2") {
+      auto editor = std::make_unique<clients::TForm2>(app_, main);
+      clients::TForm2* created = editor.get();
+      windows_->others.push_back(std::move(editor));
+      app_.dispatch([created] { created->FormCreate(); });
+      continue;
+    }
     auto form = std::make_unique<ui::Form>(app_, name);
     if (hasWaitHelper(name)) addWaitHelper(*form);
     windows_->others.push_back(std::move(form));
-    // The client editor and the results editor read the font size again as they are created,
-    // with their own default; the value in force after start-up is theirs.
-    if (std::string_view(name) == "Form2" || std::string_view(name) == "Form17")
-      app_.dispatch([&main] { main.rereadFontSizes(8); });
+    // The results editor reads the font size again as it is created, with its own default; the
+    // value in force after start-up is its.
+    if (n == "Form17") app_.dispatch([&main] { main.rereadFontSizes(8); });
   }
   if (ui::Form* settingsWindow = app_.findForm("Form8")) {
     auto& fill = settingsWindow->add<ui::Button>("vyplnset");
@@ -105,7 +115,18 @@ std::string Program::callFunction(const std::string& name, const std::vector<std
     if (!windows_) throw std::invalid_argument("the program is not started");
     return windows_->main.moduleValue(textArgument(name, args, 0));
   }
-  if (name == "FAPrgPwR") return views::FAPrgPwR(intArgument(name, args, 0), language());
+  if (name == "Unit2") {
+    if (!windows_) throw std::invalid_argument("the program is not started");
+    auto* editor = dynamic_cast<clients::TForm2*>(app_.findForm("Form2"));
+    if (!editor) throw std::invalid_argument("the client editor is not created");
+    return editor->moduleValue(textArgument(name, args, 0));
+  }
+  // The catalogues take numbers only.
+  std::vector<int> numbers;
+  for (std::size_t i = 0; i < args.size(); ++i) numbers.push_back(intArgument(name, args, i));
+  if (auto text = preparations::callFindingsFunction(name, numbers, language())) return *text;
+  if (auto text = preparations::callProductFunction(name, numbers, language())) return *text;
+  if (auto text = views::callResultNameFunction(name, numbers, language())) return *text;
   throw std::invalid_argument("unknown function " + name);
 }
 

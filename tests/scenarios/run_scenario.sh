@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs one scenario: a fresh data root (seeded from the scenario's root/ folder), the script
-# through the driver, then the scenario's check.sh (if any) on the root. The output must equal
+# through the driver (after the scenario's setup.sh, if any, ran in the root), then the scenario's check.sh (if any) on the root. The output must equal
 # expected.txt; on a mismatch it is written to <name>.actual beside it and a diff is printed.
 set -u
 driver=$1
@@ -9,6 +9,8 @@ name=$(basename "$dir")
 root=$(mktemp -d "${TMPDIR:-/tmp}/nvt-scenario-$name.XXXXXX")
 trap 'rm -rf "$root"' EXIT
 if [ -d "$dir/root" ]; then cp -a "$dir/root/." "$root/"; fi
+# A setup.sh builds fixtures too large or too binary to keep in the repository.
+if [ -x "$dir/setup.sh" ]; then (cd "$root" && "$dir/setup.sh" "$root"); fi
 envs=()
 if [ -f "$dir/env" ]; then
   while IFS= read -r line || [ -n "$line" ]; do

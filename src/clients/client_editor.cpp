@@ -1,0 +1,632 @@
+#include "clients/client_editor.h"
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+#include "app/catalogue.h"
+#include "app/main_window.h"
+#include "app/settings_files.h"
+#include "app/text_helpers.h"
+#include "app/wait_helper.h"
+#include "clients/client_card.h"
+#include "detection/results_store.h"
+#include "sys/datetime.h"
+#include "sys/errors.h"
+#include "sys/files.h"
+#include "sys/text_file.h"
+#include "sys/unicode.h"
+#include "ui/application.h"
+#include "ui/services.h"
+
+namespace clients {
+
+namespace {
+
+constexpr const char* kIdentityFields[] = {"Jmeno",           "Prijmeni",          "JmenoFix",
+                                           "Datum_naroz_den", "Datum_naroz_mesic", "Datum_naroz_rok"};
+constexpr const char* kAllFields[] = {
+    "Jmeno",     "Prijmeni",  "JmenoFix",  "Datum_naroz_den", "Datum_naroz_mesic", "Datum_naroz_rok",
+    "Bydliste1", "Bydliste2", "Poznamka1", "Poznamka2",       "Telefon",           "Email"};
+constexpr const char* kLabels[] = {"PersonL",       "PersonL2",    "Narozeni_popis", "Den_popis",
+                                   "Mesic_popis",   "Rok_popis",   "Bydliste_popis", "Poznamka_popis",
+                                   "Telefon_popis", "Email_Popis", "ImportCekani"};
+constexpr const char* kButtons[] = {"Save", "Novy", "Edit", "Konec", "Import", "Zvire", "ImportZrusit"};
+
+constexpr const char* kOldDatabase = "C:\\NelvoTherapy\\QDatabase";
+constexpr const char* kConverter = "c:\\WinNVT\\Prekladdat.exe";
+constexpr const char* kImportFile = "DatQData.txt";
+constexpr int kMaxWaitsForFile = 200;
+
+// The refused characters for a message: control characters by their code, as they have no glyph.
+std::string describeCharacters(const std::string& chars) {
+  std::string out;
+  std::size_t pos = 0;
+  while (pos < chars.size()) {
+    const std::size_t start = pos;
+    const char32_t c = sys::nextCodePoint(chars, pos);
+    if (!out.empty()) out += ' ';
+    if (c < 0x20 || c == 0x7F)
+      out += "#" + std::to_string(static_cast<unsigned>(c));
+    else
+      out += chars.substr(start, pos - start);
+  }
+  return out;
+}
+
+void buildControls(TForm2& f) {
+  f.SetClientSize(560, 380);
+  auto label = [&f](const char* name, int left, int top, int width) {
+    f.add<ui::Label>(name).SetBounds(left, top, width, 21);
+  };
+  auto edit = [&f](const char* name, int left, int top, int width) {
+    f.add<ui::Edit>(name).SetBounds(left, top, width, 24);
+  };
+  auto button = [&f](const char* name, int left, int top, int width, int height) {
+    auto& b = f.add<ui::Button>(name);
+    b.SetBounds(left, top, width, height);
+    b.SetGlass(true);
+  };
+  label("PersonL", 12, 16, 180);
+  edit("Jmeno", 196, 12, 250);
+  label("PersonL2", 12, 48, 180);
+  edit("Prijmeni", 196, 44, 250);
+  edit("JmenoFix", 454, 44, 30);
+  button("Zvire", 500, 12, 40, 56);
+  f.get<ui::Button>("Zvire").SetCaption("A");
+
+  label("Narozeni_popis", 12, 84, 180);
+  label("Den_popis", 196, 84, 56);
+  edit("Datum_naroz_den", 254, 80, 36);
+  label("Mesic_popis", 296, 84, 64);
+  edit("Datum_naroz_mesic", 362, 80, 36);
+  label("Rok_popis", 404, 84, 56);
+  edit("Datum_naroz_rok", 462, 80, 56);
+
+  label("Bydliste_popis", 12, 120, 180);
+  edit("Bydliste1", 196, 116, 344);
+  edit("Bydliste2", 196, 146, 344);
+  label("Poznamka_popis", 12, 184, 180);
+  edit("Poznamka1", 196, 180, 344);
+  edit("Poznamka2", 196, 210, 344);
+  label("Telefon_popis", 12, 250, 180);
+  edit("Telefon", 196, 246, 200);
+  label("Email_Popis", 12, 282, 180);
+  edit("Email", 196, 278, 344);
+
+  button("Save", 12, 322, 122, 40);
+  button("Novy", 146, 322, 122, 40);
+  button("Edit", 280, 322, 122, 40);
+  f.get<ui::Button>("Edit").SetCaption("Edit");
+  button("Konec", 414, 322, 126, 40);
+  button("Import", 410, 244, 130, 28);
+
+  // The import's wait for the converter: a note and a way out.
+  label("ImportCekani", 12, 322, 390);
+  button("ImportZrusit", 414, 322, 126, 40);
+  f.get("ImportCekani").Hide();
+  f.get("ImportZrusit").Hide();
+
+  for (const char* hidden : {"Language", "nacti", "BtDelete", "DeleteJenData"}) {
+    auto& b = f.add<ui::Button>(hidden);
+    b.SetVisible(false);
+  }
+  auto& timer1 = f.add<ui::Timer>("Timer1");
+  timer1.SetInterval(100);
+  timer1.SetEnabled(false);
+  auto& importTimer = f.add<ui::Timer>("TimerImport");
+  importTimer.SetInterval(100);
+  importTimer.SetEnabled(false);
+  app::addWaitHelper(f);
+}
+
+}  // namespace
+
+TForm2::TForm2(ui::Application& app, app::TForm1& main) : ui::Form(app, "Form2"), main_(main) {
+  buildControls(*this);
+  auto click = [this](const char* name, void (TForm2::*handler)()) {
+    get<ui::Button>(name).OnClick = [this, handler] { (this->*handler)(); };
+  };
+  click("Language", &TForm2::LanguageClick);
+  click("nacti", &TForm2::nactiClick);
+  click("Novy", &TForm2::NovyClick);
+  click("Edit", &TForm2::EeditClick);
+  click("Zvire", &TForm2::ZvireClick);
+  click("Save", &TForm2::SaveClick);
+  click("Konec", &TForm2::KonecClick);
+  click("BtDelete", &TForm2::BtDeleteClick);
+  click("DeleteJenData", &TForm2::DeleteJenDataClick);
+  click("Import", &TForm2::ImportClick);
+  click("ImportZrusit", &TForm2::ImportZrusitClick);
+  get<ui::Timer>("Timer1").OnTimer = [this] { Timer1Timer(); };
+  get<ui::Timer>("TimerImport").OnTimer = [this] { TimerImportTimer(); };
+
+  auto exit = [this](const char* name, void (TForm2::*handler)()) {
+    get<ui::Edit>(name).OnExit = [this, handler] { (this->*handler)(); };
+  };
+  exit("Datum_naroz_den", &TForm2::Datum_naroz_denExit);
+  exit("Datum_naroz_mesic", &TForm2::Datum_naroz_mesicExit);
+  exit("Datum_naroz_rok", &TForm2::Datum_naroz_rokExit);
+  exit("Telefon", &TForm2::TelefonExit);
+  exit("Email", &TForm2::EmailExit);
+
+  for (const char* name : kIdentityFields)
+    get<ui::Edit>(name).OnChange = [this] { get("Save").SetEnabled(true); };
+
+  // Enter moves on through the form in reading order, the e-mail to the Save button.
+  const std::vector<std::pair<const char*, const char*>> enterOrder = {
+      {"Jmeno", "Prijmeni"},
+      {"Prijmeni", "JmenoFix"},
+      {"JmenoFix", "Datum_naroz_den"},
+      {"Datum_naroz_den", "Datum_naroz_mesic"},
+      {"Datum_naroz_mesic", "Datum_naroz_rok"},
+      {"Datum_naroz_rok", "Bydliste1"},
+      {"Bydliste1", "Bydliste2"},
+      {"Bydliste2", "Poznamka1"},
+      {"Poznamka1", "Poznamka2"},
+      {"Poznamka2", "Telefon"},
+      {"Telefon", "Email"},
+      {"Email", "Save"}};
+  for (const auto& [from, to] : enterOrder) {
+    const std::string next = to;
+    get<ui::Edit>(from).OnEnterKey = [this, next] { get(next).SetFocus(); };
+  }
+  OnClose = [this] {
+    if (get<ui::Timer>("TimerImport").Enabled()) finishImport(true);
+  };
+}
+
+std::string TForm2::FATisk(int volba) const {
+  return app::FATisk("Unit2", volba, Languagem);
+}
+
+std::string TForm2::text(const std::string& name) const {
+  return get<ui::Edit>(name).Text();
+}
+
+void TForm2::setText(const std::string& name, const std::string& value) {
+  get<ui::Edit>(name).SetText(value);
+}
+
+std::string TForm2::cardDirectory() const {
+  return main_.get<ui::Edit>("PRSAdresaDBZ").Text();
+}
+
+void TForm2::clearFields() {
+  for (const char* name : kAllFields) get<ui::Edit>(name).Clear();
+  setText("Datum_naroz_den", "88");
+  setText("Datum_naroz_mesic", "88");
+  setText("Datum_naroz_rok", "8888");
+}
+
+void TForm2::takeSnapshot() {
+  JmenoPom = text("Jmeno");
+  PrijmeniPom = text("Prijmeni");
+  Datum_naroz_denPom = text("Datum_naroz_den");
+  Datum_naroz_mesicPom = text("Datum_naroz_mesic");
+  Datum_naroz_rokPom = text("Datum_naroz_rok");
+  JmenoFixPom = text("JmenoFix");
+}
+
+void TForm2::setPersonLabels(bool animal) {
+  get<ui::Label>("PersonL").SetCaption(FATisk(animal ? 30 : 29));
+  get<ui::Label>("PersonL2").SetCaption(FATisk(animal ? 59 : 58));
+}
+
+void TForm2::showTaskButtons(bool visible) {
+  for (const char* name : {"Save", "Edit", "Novy", "Konec"}) get(name).SetVisible(visible);
+  get("Import").SetVisible(visible && sys::DirectoryExists(kOldDatabase));
+}
+
+void TForm2::waitForFile(const std::string& path) {
+  for (int waits = 0; !sys::FileExists(path); ++waits) {
+    if (waits == kMaxWaitsForFile) throw sys::IoError(2, path);
+    app::waitOnce(*this);
+  }
+}
+
+void TForm2::pauseTicks(int ticks) {
+  timerc_ = 0;
+  auto& timer = get<ui::Timer>("Timer1");
+  while (timerc_ < ticks && !app().Terminated()) {
+    timer.SetEnabled(true);
+    app().ProcessMessages();
+  }
+}
+
+void TForm2::Timer1Timer() {
+  ++timerc_;
+  get<ui::Timer>("Timer1").SetEnabled(false);
+}
+
+void TForm2::FormCreate() {
+  Languagem = main_.Languagem;
+  main_.rereadFontSizes(8);
+  int buttons = main_.ScaleFontTXT;
+  int fields = std::min(main_.ScaleFontTXT, 10);
+  if (app::settings::exists("ScaleWindows.dat")) {
+    buttons = std::min(buttons, 10);
+    fields = 8;
+  }
+  for (const char* name : kButtons) get(name).SetFontSize(buttons);
+  for (const char* name : kLabels) get(name).SetFontSize(buttons);
+  for (const char* name : kAllFields) get(name).SetFontSize(fields);
+
+  for (const char* name : kIdentityFields) get(name).SetEnabled(true);
+  clearFields();
+  EditJm = false;
+  Editedit = false;
+  takeSnapshot();
+
+  SetCaption(FATisk(2001) + " / Edit");
+  const std::pair<const char*, int> texts[] = {
+      {"Narozeni_popis", 150}, {"Den_popis", 151},      {"Mesic_popis", 152},
+      {"Rok_popis", 153},      {"Bydliste_popis", 154}, {"Poznamka_popis", 155},
+      {"Telefon_popis", 2006}, {"Email_Popis", 2007},   {"ImportCekani", 9013}};
+  for (const auto& [name, number] : texts) get<ui::Label>(name).SetCaption(FATisk(number));
+  const std::pair<const char*, int> captions[] = {{"Konec", 2002},         {"Novy", 201},
+                                                  {"Save", 2003},          {"Import", 2004},
+                                                  {"DeleteJenData", 2009}, {"ImportZrusit", 9014}};
+  for (const auto& [name, number] : captions) get<ui::Button>(name).SetCaption(FATisk(number));
+  get("Import").SetVisible(sys::DirectoryExists(kOldDatabase));
+  app::settings::remove("datAnimal.dat");
+  setPersonLabels(false);
+}
+
+void TForm2::LanguageClick() {
+  AdresaAkt.clear();
+  app::loadEditionIcon(*this, main_.koruvelaLG());
+  const bool dark = app::settings::exists("DarkColor.dat");
+  const bool teal = main_.koruvelaLG() || app::settings::exists("VVnvt.DLL");
+  if (teal)
+    SetColor(dark ? ui::clGray : ui::clTeal);
+  else
+    SetColor(dark ? ui::clNavy : ui::clSkyBlue);
+  if (app::settings::exists("GlobalSetting.dll")) {
+    if (main_.WindowsColorT != 0) SetColor(main_.WindowsColorT);
+    if (main_.TlacitkoColorT != 0)
+      for (const char* name : {"Save", "Novy", "Edit", "Konec"})
+        get<ui::Button>(name).SetGlowColor(main_.TlacitkoColorT);
+  }
+  const std::string open = main_.get<ui::Edit>("PRSAdresaAkt").Text();
+  if (!open.empty()) {
+    AdresaAkt = open;
+    app::waitOnce(*this);
+    get<ui::Button>("nacti").Click();
+    get("Poznamka1").SetFocus();
+    get("Save").SetEnabled(true);
+  } else {
+    get("Jmeno").SetFocus();
+    get("Save").SetEnabled(false);
+  }
+  CentreOnScreen();
+}
+
+void TForm2::nactiClick() {
+  Editedit = true;
+  EditJm = false;
+  clearFields();
+  takeSnapshot();
+  const ClientCard card = parseCard(sys::readLines(AdresaAkt));
+  setText("Prijmeni", card.Prijmeni);
+  setText("Jmeno", card.Jmeno);
+  setText("Datum_naroz_den", card.day);
+  setText("Datum_naroz_mesic", card.month);
+  setText("Datum_naroz_rok", card.year);
+  setText("Bydliste1", card.Bydliste1);
+  setText("Bydliste2", card.Bydliste2);
+  setText("Poznamka1", card.Poznamka1);
+  setText("Poznamka2", card.Poznamka2);
+  AnmimalNE = !card.animal;
+  setText("JmenoFix", card.JmenoFix);
+  AdresaAkt = card.AdresaAkt;
+  PodadrJm = card.PodadrJm;
+  ExportFr = card.ExportFr;
+  SoubAdrdat = card.SoubAdrdat;
+  setText("Telefon", card.Telefon);
+  setText("Email", card.Email);
+  app::waitOnce(*this);
+  AdresaAktPom = AdresaAkt;
+  takeSnapshot();
+  app::settings::setMarker("datAnimal.dat", !AnmimalNE);
+  app::waitOnce(*this);
+  setPersonLabels(!AnmimalNE);
+}
+
+void TForm2::NovyClick() {
+  AdresaAkt.clear();
+  for (const char* name : kIdentityFields) get(name).SetEnabled(true);
+  Editedit = false;
+  EditJm = false;
+  clearFields();
+  takeSnapshot();
+  get("Import").SetVisible(sys::DirectoryExists(kOldDatabase));
+  app::settings::remove("datAnimal.dat");
+  setPersonLabels(false);
+  get("Jmeno").SetFocus();
+  get("Save").SetEnabled(false);
+}
+
+std::optional<std::string> TForm2::chooseCard() {
+  return app().dialogs().openFile("", cardDirectory(), "*.txt|*.txt");
+}
+
+void TForm2::EeditClick() {
+  auto& button = get("Edit");
+  button.Hide();
+  AdresaAkt.clear();
+  const std::optional<std::string> chosen = chooseCard();
+  if (chosen) {
+    AdresaAkt = *chosen;
+    app::waitOnce(*this);
+    get<ui::Button>("nacti").Click();
+  }
+  button.Show();
+}
+
+void TForm2::ZvireClick() {
+  const bool animal = !app::settings::exists("datAnimal.dat");
+  app::settings::setMarker("datAnimal.dat", animal);
+  setPersonLabels(app::settings::exists("datAnimal.dat"));
+}
+
+void TForm2::refuseField(const std::string& field, int message, const std::string& reset) {
+  app().dialogs().message(FATisk(message));
+  setText(field, reset);
+  get(field).SetFocus();
+}
+
+void TForm2::Datum_naroz_denExit() {
+  if (const auto day = checkDay(text("Datum_naroz_den")))
+    setText("Datum_naroz_den", *day);
+  else
+    refuseField("Datum_naroz_den", 118, "88");
+}
+
+void TForm2::Datum_naroz_mesicExit() {
+  if (const auto month = checkMonth(text("Datum_naroz_mesic")))
+    setText("Datum_naroz_mesic", *month);
+  else
+    refuseField("Datum_naroz_mesic", 119, "88");
+}
+
+void TForm2::Datum_naroz_rokExit() {
+  if (!checkYear(text("Datum_naroz_rok"))) refuseField("Datum_naroz_rok", 120, "8888");
+}
+
+void TForm2::TelefonExit() {
+  if (!checkTelephone(text("Telefon"))) refuseField("Telefon", 123, "");
+}
+
+void TForm2::EmailExit() {
+  if (!checkEmail(text("Email"))) refuseField("Email", 124, "");
+}
+
+void TForm2::SaveClick() {
+  auto& save = get("Save");
+  save.Hide();
+  setText("JmenoFix", normalizeMark(text("JmenoFix")));
+  setText("Prijmeni", normalizeName(text("Prijmeni")));
+  setText("Jmeno", normalizeName(text("Jmeno")));
+
+  EditJm = Editedit && (text("Jmeno") != JmenoPom || text("Prijmeni") != PrijmeniPom ||
+                        text("Datum_naroz_den") != Datum_naroz_denPom ||
+                        text("Datum_naroz_mesic") != Datum_naroz_mesicPom ||
+                        text("Datum_naroz_rok") != Datum_naroz_rokPom || text("JmenoFix") != JmenoFixPom);
+  const bool withoutDiacritics = app::settings::exists("datBezDiakrit.dat");
+  const std::string dir = cardDirectory();
+
+  if (!Editedit || EditJm) {
+    // A name becomes a file and folder name: characters the file system reads as folders,
+    // devices or wildcards would put the card elsewhere, so the card is not saved.
+    for (const char* field : {"Prijmeni", "Jmeno", "JmenoFix"}) {
+      const std::string refused = refusedNameCharacters(text(field));
+      if (refused.empty()) continue;
+      app().dialogs().message(ui::fillIn(FATisk(9010), {describeCharacters(refused)}));
+      save.Show();
+      get(field).SetFocus();
+      return;
+    }
+    if (!sys::DirectoryExists(dir)) {
+      app().dialogs().message(ui::fillIn(FATisk(9011), {dir}));
+      save.Show();
+      return;
+    }
+    if (!Editedit)
+      SoubAdrdat = newResultsIdent(
+          text("Datum_naroz_rok") + text("Datum_naroz_mesic") + text("Datum_naroz_den"), identTaken);
+    const CardNames names =
+        formCardNames(text("Prijmeni"), text("Jmeno"), text("JmenoFix"), text("Datum_naroz_den"),
+                      text("Datum_naroz_mesic"), text("Datum_naroz_rok"), withoutDiacritics);
+    AdresaAkt = names.cardName;
+    PodadrJm = names.subdir;
+    ExportFr = names.prefix;
+  } else if (!sys::DirectoryExists(dir)) {
+    app().dialogs().message(ui::fillIn(FATisk(9011), {dir}));
+    save.Show();
+    return;
+  }
+  if (sys::FileExists(dir + app::bezdiakr(AdresaAkt) + ".txt")) AdresaAkt = app::bezdiakr(AdresaAkt);
+
+  const std::string cardPath = dir + AdresaAkt + ".txt";
+  main_.get<ui::Edit>("PRSAdresaAkt").SetText(cardPath);
+  main_.get<ui::Edit>("PRSAdresaData").Clear();
+  main_.get<ui::Edit>("PRSKamKoukam").SetText("1");
+
+  if (!sys::FileExists(cardPath) || Editedit || EditJm) {
+    ClientCard card;
+    card.Prijmeni = app::bezdiakrPrepis(text("Prijmeni"));
+    card.Jmeno = app::bezdiakrPrepis(text("Jmeno"));
+    card.day = text("Datum_naroz_den");
+    card.month = text("Datum_naroz_mesic");
+    card.year = text("Datum_naroz_rok");
+    card.Bydliste1 = app::bezdiakrPrepis(text("Bydliste1"));
+    card.Bydliste2 = app::bezdiakrPrepis(text("Bydliste2"));
+    card.Poznamka1 = app::bezdiakrPrepis(text("Poznamka1"));
+    card.Poznamka2 = app::bezdiakrPrepis(text("Poznamka2"));
+    card.animal = app::settings::exists("datAnimal.dat");
+    card.writtenDate = sys::DateToStr(app().clock().now());
+    card.JmenoFix = text("JmenoFix");
+    card.AdresaAkt = AdresaAkt;
+    card.PodadrJm = PodadrJm;
+    card.ExportFr = ExportFr;
+    card.SoubAdrdat = SoubAdrdat;
+    card.Telefon = text("Telefon");
+    card.Email = text("Email");
+    // The new card is in place before the old one goes, so a failed write loses nothing. A
+    // rename that changes only letter case is the same file.
+    sys::writeLines(cardPath, cardLines(card));
+    if (Editedit && !sys::sameTextIgnoreCase(AdresaAktPom, AdresaAkt)) {
+      const std::string oldPath = dir + AdresaAktPom + ".txt";
+      if (!AdresaAktPom.empty() && refusedNameCharacters(AdresaAktPom).empty() && sys::FileExists(oldPath))
+        sys::DeleteFile(oldPath);
+    }
+    waitForFile(cardPath);
+  }
+  pauseTicks(1);
+  save.Show();
+  Close();
+  main_.get<ui::Button>("Nactiklient").Click();
+}
+
+void TForm2::KonecClick() {
+  Close();
+}
+
+void TForm2::BtDeleteClick() {
+  const std::optional<std::string> chosen = chooseCard();
+  if (chosen && *chosen != main_.get<ui::Edit>("PRSAdresaAkt").Text()) {
+    AdresaAkt = *chosen;
+    get<ui::Button>("nacti").Click();
+    app::waitOnce(*this);
+    if (app().dialogs().question(text("Prijmeni") + " " + text("Jmeno") + " - " + FATisk(440) + "?")) {
+      // The card's own name line decides which card goes; a card whose lines are damaged is
+      // removed where it was chosen, and only a sound ident names results files.
+      const std::string named = cardDirectory() + AdresaAkt + ".txt";
+      const bool nameUsable = !AdresaAkt.empty() && refusedNameCharacters(AdresaAkt).empty();
+      sys::DeleteFile(nameUsable && sys::FileExists(named) ? named : *chosen);
+      if (validIdent(SoubAdrdat))
+        for (const char* ext : {".dat", ".dtt", ".Scp"}) sys::DeleteFile(kResultsDir + SoubAdrdat + ext);
+    }
+  } else if (chosen) {
+    app().dialogs().message(FATisk(56));
+  }
+  Close();
+}
+
+void TForm2::DeleteJenDataClick() {
+  const std::optional<std::string> chosen = chooseCard();
+  if (chosen) {
+    AdresaAkt = *chosen;
+    get<ui::Button>("nacti").Click();
+    app::waitOnce(*this);
+    if (!validIdent(SoubAdrdat)) {
+      app().dialogs().message(ui::fillIn(FATisk(9012), {*chosen}));
+    } else if (app().dialogs().question(text("Prijmeni") + " " + text("Jmeno") + " - " + FATisk(2009) +
+                                        "?")) {
+      const std::string base = kResultsDir + SoubAdrdat;
+      for (const char* ext : {".dat", ".dtt", ".Scp"}) sys::DeleteFile(base + ext);
+      auto empty = std::make_unique<detection::Vysledkyklient>();
+      detection::clearResults(*empty, app().clock().now());
+      detection::writeResults(base + ".dat", *empty);
+      waitForFile(base + ".dat");
+      if (app::settings::exists("DBlockPtg.dat") || app::settings::exists("Preparat.txt"))
+        detection::writePathogens(base + ".dtt", *std::make_unique<detection::Vysledkyklientpatog>());
+      main_.get<ui::Button>("Nactiklient").Click();
+    }
+  }
+  Close();
+}
+
+// The converter of the previous version writes the client it converted into DatQData.txt. The
+// editor waits for it with a timer, so the window stays responsive and the wait can be cancelled.
+void TForm2::ImportClick() {
+  for (const char* name : {"Import", "Save", "Edit", "Novy", "Konec"}) get(name).Hide();
+  fieldsBeforeImport_.clear();
+  for (const char* name : kAllFields) fieldsBeforeImport_.emplace_back(name, text(name));
+  clearFields();
+  takeSnapshot();
+  app::settings::remove(kImportFile);
+  get("ImportCekani").Show();
+  get("ImportZrusit").Show();
+  importStarted_ = app().clock().now();
+  get<ui::Timer>("TimerImport").SetEnabled(true);
+  try {
+    app().shell().startProgram(kConverter, {});
+  } catch (...) {
+    finishImport(true);
+    throw;
+  }
+}
+
+void TForm2::ImportZrusitClick() {
+  finishImport(true);
+}
+
+void TForm2::TimerImportTimer() {
+  if (!app::settings::exists(kImportFile)) {
+    if (app().clock().now() - importStarted_ >= kImportLimitDays) {
+      finishImport(true);
+      app().dialogs().message(FATisk(9015));
+    }
+    return;
+  }
+  get<ui::Timer>("TimerImport").SetEnabled(false);
+  app::waitOnce(*this);
+  std::vector<std::string> lines;
+  try {
+    lines = sys::readLines(app::settings::path(kImportFile));
+  } catch (...) {
+    finishImport(true);
+    throw;
+  }
+  lines.resize(std::max<std::size_t>(lines.size(), 10));
+  std::string surname = lines[0];
+  if (surname.starts_with("ď»ż")) surname.erase(0, std::string("ď»ż").size());
+  setText("Prijmeni", surname);
+  setText("Jmeno", lines[1]);
+  setText("Datum_naroz_den", copyChars(lines[2], 1, 2));
+  setText("Datum_naroz_mesic", copyChars(lines[2], 4, 2));
+  setText("Datum_naroz_rok", copyChars(lines[2], 7, 4));
+  setText("Bydliste1", lines[3]);
+  setText("Bydliste2", lines[4]);
+  setText("Poznamka1", lines[5]);
+  setText("Poznamka2", lines[6]);
+  const bool animal = lines[7].starts_with("A");
+  if (charCount(lines[9]) > 1 && lines[9].starts_with(")")) setText("JmenoFix", copyChars(lines[9], 2, 1));
+  takeSnapshot();
+  app::settings::setMarker("datAnimal.dat", animal);
+  app::waitOnce(*this);
+  setPersonLabels(animal);
+  EditJm = false;
+  Editedit = false;
+  finishImport(false);
+}
+
+void TForm2::finishImport(bool restoreFields) {
+  get<ui::Timer>("TimerImport").SetEnabled(false);
+  if (restoreFields) {
+    for (const auto& [name, value] : fieldsBeforeImport_) setText(name, value);
+    takeSnapshot();
+  }
+  get("ImportCekani").Hide();
+  get("ImportZrusit").Hide();
+  showTaskButtons(true);
+}
+
+std::string TForm2::moduleValue(const std::string& name) const {
+  auto flag = [](bool b) { return std::string(b ? "True" : "False"); };
+  if (name == "Editedit") return flag(Editedit);
+  if (name == "EditJm") return flag(EditJm);
+  if (name == "AdresaAkt") return AdresaAkt;
+  if (name == "AdresaAktPom") return AdresaAktPom;
+  if (name == "SoubAdrdat") return SoubAdrdat;
+  if (name == "PodadrJm") return PodadrJm;
+  if (name == "ExportFr") return ExportFr;
+  if (name == "AnmimalNE") return flag(AnmimalNE);
+  if (name == "Languagem") return std::to_string(Languagem);
+  throw std::invalid_argument("no module value " + name);
+}
+
+}  // namespace clients

@@ -1,0 +1,86 @@
+// The client editor TForm2: creates, edits and deletes client cards and deletes a client's
+// results. The main window shows it and drives it through its hidden buttons; a save ends in
+// loading the client into the main window.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ui/form.h"
+
+namespace app {
+class TForm1;
+}
+
+namespace clients {
+
+class TForm2 : public ui::Form {
+ public:
+  TForm2(ui::Application& app, app::TForm1& main);
+
+  void FormCreate();
+
+  // Handlers.
+  void LanguageClick();
+  void nactiClick();
+  void NovyClick();
+  void EeditClick();
+  void ZvireClick();
+  void SaveClick();
+  void KonecClick();
+  void BtDeleteClick();
+  void DeleteJenDataClick();
+  void ImportClick();
+  void ImportZrusitClick();
+  void TimerImportTimer();
+  void Timer1Timer();
+  void Datum_naroz_denExit();
+  void Datum_naroz_mesicExit();
+  void Datum_naroz_rokExit();
+  void TelefonExit();
+  void EmailExit();
+
+  // Module state of the editor's unit.
+  bool Editedit = false;
+  bool EditJm = false;
+  std::string JmenoPom, PrijmeniPom, Datum_naroz_denPom, Datum_naroz_mesicPom, Datum_naroz_rokPom,
+      JmenoFixPom;
+  std::string AdresaAkt;
+  std::string AdresaAktPom;
+  std::string SoubAdrdat, PodadrJm, ExportFr;
+  bool AnmimalNE = true;
+  int Languagem = 0;
+
+  // How long the import waits for the converter's data before it gives up.
+  static constexpr double kImportLimitDays = 2.0 / (24 * 60);
+
+  // Module state by name, for the driver.
+  std::string moduleValue(const std::string& name) const;
+
+ private:
+  std::string FATisk(int volba) const;
+  std::string text(const std::string& name) const;
+  void setText(const std::string& name, const std::string& value);
+  void clearFields();
+  void takeSnapshot();
+  void setPersonLabels(bool animal);
+  void showTaskButtons(bool visible);
+  std::string cardDirectory() const;
+  // Waits until the file exists (a bounded number of waits).
+  void waitForFile(const std::string& path);
+  // Pauses for `ticks` ticks of Timer1 (100 ms each), processing messages.
+  void pauseTicks(int ticks);
+  // A card chosen in the open dialog of the card directory; nullopt when cancelled.
+  std::optional<std::string> chooseCard();
+  // Rejects a field's value: the message, the reset value and the focus back.
+  void refuseField(const std::string& field, int message, const std::string& reset);
+  void finishImport(bool restoreFields);
+
+  app::TForm1& main_;
+  int timerc_ = 0;
+  double importStarted_ = 0;
+  std::vector<std::pair<std::string, std::string>> fieldsBeforeImport_;
+};
+
+}  // namespace clients

@@ -1,0 +1,335 @@
+// The main window's client buttons and the loading routine behind them: every way of opening,
+// creating, editing or deleting a client ends in NactiklientClick.
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+#include "app/main_window.h"
+#include "app/settings_files.h"
+#include "app/wait_helper.h"
+#include "clients/client_card.h"
+#include "clients/client_editor.h"
+#include "detection/results_store.h"
+#include "sys/datetime.h"
+#include "sys/errors.h"
+#include "sys/files.h"
+#include "sys/numbers.h"
+#include "sys/text_file.h"
+#include "ui/application.h"
+#include "ui/services.h"
+
+namespace app {
+
+namespace {
+
+constexpr int kMaxWaitsForFile = 200;
+constexpr const char* kVegeTextDir = "C:\\WooFqDaz9\\datVTXT\\";
+
+void clearControl(ui::Control* c) {
+  if (!c) return;
+  if (auto* e = dynamic_cast<ui::Edit*>(c))
+    e->Clear();
+  else if (auto* m = dynamic_cast<ui::Memo*>(c))
+    m->Clear();
+  else if (auto* l = dynamic_cast<ui::ListBox*>(c))
+    l->Clear();
+}
+
+void waitForFile(ui::Form& form, const std::string& path) {
+  for (int waits = 0; !sys::FileExists(path); ++waits) {
+    if (waits == kMaxWaitsForFile) throw sys::IoError(2, path);
+    waitOnce(form);
+  }
+}
+
+}  // namespace
+
+clients::TForm2& TForm1::editor() const {
+  auto* editor = dynamic_cast<clients::TForm2*>(app().findForm("Form2"));
+  if (!editor) throw std::logic_error("the client editor is not created");
+  return *editor;
+}
+
+void TForm1::readTherapySettings() {
+  get<ui::ScrollBar>("pricist").SetPosition(settings::readByte("datPricisC.dat", 0));
+  waitOnce(*this);
+  get<ui::ScrollBar>("PlusRife").SetPosition(settings::readByte("datPlusRife.dat", 0));
+  waitOnce(*this);
+}
+
+// The common start of "Nový" and "Edit": today's date, the export's repeat and plus settings,
+// then the editor prepared with the open client.
+void TForm1::prepareEditor(bool newOrEdit) {
+  get<ui::Edit>("Datum_aktual").SetText(sys::DateToStr(app().clock().now()));
+  if (newOrEdit) {
+    AdrSmer.clear();
+    novyklient = true;
+    settings::remove("AdresaAktFQ.txt");
+    otevrsoubor = false;
+    get<ui::ScrollBar>("Therapyopak").SetPosition(1);
+    get<ui::ScrollBar>("Therapyopak2").SetPosition(1);
+    SeupOpak = 1;
+    readTherapySettings();
+  }
+  clients::TForm2& form = editor();
+  form.Show();
+  form.get<ui::Button>("Language").Click();
+}
+
+void TForm1::NovyClick() {
+  prepareEditor(true);
+  editor().get<ui::Button>("Novy").Click();
+}
+
+void TForm1::EditNClick() {
+  prepareEditor(true);
+  if (!settings::exists("AdresaAkt.txt")) editor().get<ui::Button>("Edit").Click();
+}
+
+void TForm1::BtDeleteClick() {
+  prepareEditor(false);
+  editor().get<ui::Button>("BtDelete").Click();
+}
+
+void TForm1::BtDeleteDataClick() {
+  prepareEditor(false);
+  editor().get<ui::Button>("DeleteJenData").Click();
+}
+
+void TForm1::OtevritClick() {
+  get<ui::Edit>("Datum_aktual").SetText(sys::DateToStr(app().clock().now()));
+  const char* const buttons[] = {"Otevrit", "Novy", "BtDelete", "BtDeleteData", "EditN", "Konec", "Adresar"};
+  for (const char* name : buttons) get(name).SetEnabled(false);
+  // The buttons come back however the open ends, also when the load fails.
+  struct Reenable {
+    TForm1& f;
+    const char* const* names;
+    ~Reenable() {
+      for (std::size_t i = 0; i < 7; ++i) f.get(names[i]).SetEnabled(true);
+    }
+  } reenable{*this, buttons};
+  AdrSmer.clear();
+  AnmimalNE = true;
+  otevmozno = true;
+  const std::optional<std::string> chosen =
+      otevmozno ? app().dialogs().openFile("", get<ui::Edit>("PRSAdresaDBZ").Text(), "*.txt|*.txt")
+                : std::nullopt;
+  if (!chosen) return;
+  get<ui::ScrollBar>("Therapyopak").SetPosition(1);
+  get<ui::ScrollBar>("Therapyopak2").SetPosition(1);
+  SeupOpak = 1;
+  readTherapySettings();
+  get<ui::Edit>("PRSAdresaAkt").SetText(*chosen);
+  otevrsoubor = true;
+  get<ui::Button>("Nactiklient").Click();
+}
+
+void TForm1::SoubAdrdatErrorClick() {
+  auto& open = get<ui::Edit>("PRSAdresaAkt");
+  AdrSmer = open.Text();
+  if (!AdrSmer.empty() && sys::FileExists(AdrSmer)) {
+    std::vector<std::string> lines = sys::readLines(AdrSmer);
+    if (lines.size() >= 15) {
+      if (auto ident = clients::repairedIdent(lines[14], clients::identTaken)) {
+        lines[14] = *ident;
+        sys::writeLines(AdrSmer, lines);
+      }
+    }
+    AdresaAkt = open.Text();
+  }
+  AdrSmer.clear();
+  settings::writeLines("AdresaAkt.txt", {AdresaAkt});
+  waitForFile(*this, settings::path("AdresaAkt.txt"));
+  open.SetText(AdresaAkt);
+  get<ui::Edit>("PRSAdresaData").Clear();
+  get<ui::Edit>("PRSKamKoukam").SetText("1");
+  settings::writeLines("AdresaAktFQT.txt", {AdresaAkt});
+  waitForFile(*this, settings::path("AdresaAktFQT.txt"));
+  settings::remove("AdresaAktFQ.txt");
+}
+
+void TForm1::resetClientView() {
+  for (const char* name : {"Poznamka3", "Poznamka4", "Telefon", "Email"}) clearControl(find(name));
+  for (const char* name : {"Export", "Export1", "Therapytlac", "Antropie", "Antropie1", "Graf",
+                           "Preparatytlac", "Preparatytlac1", "Frequencytlac", "Frqadd"})
+    get(name).SetEnabled(false);
+  get<ui::CheckBox>("UlozenoOK").SetChecked(false);
+  if (koruvelaLG())
+    for (const char* name : {"FrequencyPckPrep", "Frequency10", "FrequencyVit", "Edit3", "Edit4"})
+      clearControl(find(name));
+  for (const char* name :
+       {"JmenoFix", "Frequency", "Frequency1", "Frequency2", "Tirsel", "TirselPower", "Poc_nalez", "Cas_celk",
+        "Celkovytime", "Poc_nalez1", "Cas_celk1", "Poc_nalez2", "Cas_celk2"})
+    clearControl(find(name));
+  for (const char* name : {"QInformVyber", "Detail", "Rozsirene"}) get<ui::RadioGroup>(name).SetItemIndex(0);
+  get<ui::CheckBox>("QInformPurple").SetChecked(false);
+  get<ui::Label>("PocitdlSCAN").SetCaption("Read Address Akt");
+}
+
+// Reads the open card into the window. False when the card names no usable results file: the
+// load stops there, and nothing of any client's results is touched.
+bool TForm1::readCardIntoWindow() {
+  const std::string cardPath = AdresaAkt;
+  const clients::ClientCard card = clients::parseCard(sys::readLines(cardPath));
+  auto set = [this](const char* name, const std::string& value) { get<ui::Edit>(name).SetText(value); };
+  set("Prijmeni", card.Prijmeni);
+  set("Jmeno", card.Jmeno);
+  set("Datum_naroz_den", card.day);
+  set("Datum_naroz_mesic", card.month);
+  set("Datum_naroz_rok", card.year);
+  set("Bydliste1", card.Bydliste1);
+  set("Bydliste2", card.Bydliste2);
+  set("Poznamka1", card.Poznamka1);
+  set("Poznamka2", card.Poznamka2);
+  AnmimalNE = !card.animal;
+  set("JmenoFix", card.JmenoFix);
+  if (!clients::validIdent(card.SoubAdrdat)) {
+    settings::remove("AdresaAkt.txt");
+    get<ui::Edit>("PRSAdresaAkt").Clear();
+    get<ui::Edit>("PRSAdresaData").Clear();
+    get<ui::Label>("PocitdlSCAN").Hide();
+    app().dialogs().message(ui::fillIn(FATisk(9012), {cardPath}));
+    return false;
+  }
+  AdresaAkt = card.AdresaAkt;
+  PodadrJm = card.PodadrJm;
+  ExportFr = card.ExportFr;
+  SoubAdrdatIdent = card.SoubAdrdat;
+  if (settings::exists("datvegeTXT.dat")) {
+    const std::string dir = kVegeTextDir + SoubAdrdatIdent + "\\";
+    get<ui::Edit>("PRSAdresaVegeTXT").SetText(dir);
+    if (!sys::DirectoryExists(dir)) sys::ForceDirectories(dir);
+  }
+  SoubAdrdat = clients::kResultsDir + SoubAdrdatIdent + ".dat";
+  set("Telefon", card.Telefon);
+  set("Email", card.Email);
+  waitOnce(*this);
+  get<ui::Label>("PocitdlSCAN").SetCaption("Read SoubAdrdat");
+  get<ui::Edit>("PRSAdresaData").SetText(SoubAdrdat);
+  get<ui::Edit>("PRSKamKoukam").SetText("1");
+  return true;
+}
+
+// The results path goes through the disk and back before it is used, as the outside tools
+// read it from there.
+void TForm1::verifyResultsPath() {
+  const std::string check = settings::path("DatKlCest.txt");
+  for (int attempt = 1; attempt <= 10; ++attempt) {
+    settings::writeLines("DatKlCest.txt", {SoubAdrdat});
+    waitForFile(*this, check);
+    const std::string back = settings::readFirstLine("DatKlCest.txt").value_or("");
+    for (int k = 0; k < attempt; ++k) waitOnce(*this);
+    if (back == SoubAdrdat) break;
+  }
+  auto& progress = get<ui::Label>("PocitdlSCAN");
+  progress.SetCaption("");
+  progress.Hide();
+}
+
+void TForm1::applyAnimalMode() {
+  auto& sensitivity = get<ui::ScrollBar>("nastav_citlivost");
+  if (const auto c = settings::readByte("datC.dat")) {
+    Citldat = *c;
+    sensitivity.SetPosition(Citldat);
+  }
+  settings::setMarker("datAnimal.dat", !AnmimalNE);
+  if (!AnmimalNE) {
+    get<ui::Label>("PersonL").SetCaption(FATisk(30));
+    get<ui::Label>("PersonL2").SetCaption(FATisk(59));
+    Citldat = static_cast<int>(std::max<std::int64_t>(3, sys::Round(sensitivity.Position() * 4.0 / 5.0)));
+    sensitivity.SetPosition(Citldat);
+  } else {
+    get<ui::Label>("PersonL").SetCaption(FATisk(29));
+    get<ui::Label>("PersonL2").SetCaption(FATisk(58));
+  }
+}
+
+// Reads the results into memory; a file of the wrong size is reported and left as it is, and
+// the load ends without the Scan, which would otherwise replace it.
+bool TForm1::loadResults() {
+  SoubAdrdat = get<ui::Edit>("PRSAdresaData").Text();
+  SoubAdrdatpatog = detection::pathogenPath(SoubAdrdat);
+  detection::ResultsStore& s = store();
+  if (sys::FileExists(SoubAdrdat)) {
+    try {
+      detection::readResults(SoubAdrdat, s.Klientdata);
+    } catch (const detection::WrongRecordSize& e) {
+      app().dialogs().message(ui::fillIn(FATisk(9016), {SoubAdrdat, sys::IntToStr(e.size),
+                                                        sys::IntToStr(static_cast<long long>(e.expected))}));
+      return false;
+    }
+    pauseTicks(2);
+    if (s.Klientdata.AKTt[0][0] != 0) {
+      s.Klientdata.AKTt[0][1] = 1;
+      detection::writeResults(SoubAdrdat, s.Klientdata);
+      waitForFile(*this, SoubAdrdat);
+      pauseTicks(2);
+      get<ui::Button>("ZapsatFr").Click();
+    }
+  } else {
+    get<ui::Button>("SetSoubAdrdat").Click();
+  }
+  if ((settings::exists("DBlockPtg.dat") || settings::exists("Preparat.txt")) &&
+      !sys::FileExists(SoubAdrdatpatog))
+    get<ui::Button>("SetSoubAdrdat").Click();
+  return true;
+}
+
+void TForm1::NactiklientClick() {
+  get<ui::Button>("SoubAdrdatError").Click();
+  auto& open = get<ui::Edit>("PRSAdresaAkt");
+  if (open.Text().empty()) {
+    app().dialogs().message("NO Data Address to Read");
+    return;
+  }
+  readTherapySettings();
+  get<ui::ScrollBar>("Therapyopak").SetPosition(1);
+  get<ui::ScrollBar>("Therapyopak2").SetPosition(1);
+  SeupOpak = 1;
+  resetClientView();
+
+  AdresaAkt = open.Text();
+  if (!sys::FileExists(AdresaAkt)) {
+    settings::remove("AdresaAkt.txt");
+    open.Clear();
+    get<ui::Edit>("PRSAdresaData").Clear();
+    get<ui::Edit>("PRSKamKoukam").SetText("1");
+    app().dialogs().message(FATisk(54));
+  } else {
+    if (!readCardIntoWindow()) return;
+    verifyResultsPath();
+    applyAnimalMode();
+    if (!loadResults()) return;
+    get<ui::RadioGroup>("detail_samost3").SetItemIndex(settings::readByte("datDavkaSum.dat", 0));
+    for (const char* name : {"ZnackaCheck", "ZnackaCheck1", "ZnackaCheck2"})
+      get<ui::CheckBox>(name).SetChecked(false);
+  }
+  settings::remove("qFqEdit.dat");
+  pauseTicks(10);
+  get("Tlacitko").SetEnabled(true);
+  get("VegeTlac").SetEnabled(true);
+  settings::remove("LikeLast1.dat");
+}
+
+void TForm1::SetSoubAdrdatClick() {
+  SoubAdrdat = get<ui::Edit>("PRSAdresaData").Text();
+  SoubAdrdatpatog = detection::pathogenPath(SoubAdrdat);
+  detection::ResultsStore& s = store();
+  if (!sys::FileExists(SoubAdrdat)) {
+    detection::clearResults(s.Klientdata, app().clock().now());
+    detection::writeResults(SoubAdrdat, s.Klientdata);
+    waitForFile(*this, SoubAdrdat);
+    get<ui::Label>("PocitdlSCAN").SetCaption("Build Dt =0");
+    waitOnce(*this);
+    waitOnce(*this);
+  }
+  if ((settings::exists("DBlockPtg.dat") || settings::exists("Preparat.txt")) &&
+      !sys::FileExists(SoubAdrdatpatog)) {
+    std::memset(&s.Klientdatapatog, 0, sizeof s.Klientdatapatog);
+    detection::writePathogens(SoubAdrdatpatog, s.Klientdatapatog);
+    waitForFile(*this, SoubAdrdatpatog);
+    waitOnce(*this);
+  }
+}
+
+}  // namespace app
