@@ -1,0 +1,186 @@
+// Client cards: the names formed from a card, the results ident, the field checks and the card
+// file itself.
+#include "clients/client_card.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "sys/files.h"
+#include "sys/temp_root.h"
+#include "sys/text_file.h"
+
+namespace {
+
+using clients::formCardNames;
+
+TEST(ClientCardTest, NamesFormedFromTheIdentity) {
+  struct Case {
+    const char *surname, *firstName, *mark;
+    bool withoutDiacritics;
+    const char *cardName, *subdir, *prefix;
+  } cases[] = {
+      {"Novák", "Jan", "", false, "Novák Jan 12031975", "Novák Jan 1975", "FNovJ"},
+      {"Novák", "Jan", "K", false, "Novák Jan K 12031975", "Novák Jan K 1975", "FNovJK"},
+      {"Novák", "Jan", "", true, "Novak Jan 12031975", "Novak Jan 1975", "FNovJ"},
+      {"Novák", "Jan", "Ř", true, "Novak Jan R 12031975", "Novak Jan R 1975", "FNovJR"},
+      {"Šťastný", "Řehoř", "", false, "Šťastný Řehoř 12031975", "Šťastný Řehoř 1975", "FStaR"},
+      {"X", "X", "", false, "X X 12031975", "X X 1975", "FXX"},
+      // A Russian name is kept in Czech transliteration.
+      {"Иванов", "Пётр", "", true, "Ivanov Pjotr 12031975", "Ivanov Pjotr 1975", "FIvaP"},
+  };
+  for (const Case& c : cases) {
+    const auto names = formCardNames(c.surname, c.firstName, c.mark, "12", "03", "1975", c.withoutDiacritics);
+    EXPECT_EQ(names.cardName, c.cardName) << c.surname;
+    EXPECT_EQ(names.subdir, c.subdir) << c.surname;
+    EXPECT_EQ(names.prefix, c.prefix) << c.surname;
+  }
+}
+
+TEST(ClientCardTest, TheIdentTakesTheFirstFreeNumber) {
+  const std::set<std::string> taken = {"197503121", "197503122", "197503124"};
+  auto isTaken = [&](const std::string& ident) { return taken.count(ident) > 0; };
+  EXPECT_EQ(clients::newResultsIdent("19750312", isTaken), "197503123");
+  EXPECT_EQ(clients::newResultsIdent("19800101", isTaken), "198001011");
+}
+
+TEST(ClientCardTest, ADatOrAScpFileTakesTheIdent) {
+  sys::TempDataRoot root;
+  root.put("C/WooFqDaz9/ClientDatFull/197503121.scp", "");
+  root.put("C/WooFqDaz9/ClientDatFull/197503122.dat", "");
+  root.put("C/WooFqDaz9/ClientDatFull/197503123.dtt", "");
+  EXPECT_EQ(clients::newResultsIdent("19750312", clients::identTaken), "197503123");
+}
+
+TEST(ClientCardTest, TheRepairMarkGivesANewIdent) {
+  auto none = [](const std::string&) { return false; };
+  auto first = [](const std::string& ident) { return ident == "197503121"; };
+  EXPECT_EQ(clients::repairedIdent("19750312ErrorSoubAdrdat12345", none), "197503121");
+  EXPECT_EQ(clients::repairedIdent("19750312ErrorSoubAdrdat12345", first), "197503122");
+  // Only five characters after the mark go.
+  EXPECT_EQ(clients::repairedIdent("19750312ErrorSoubAdrdat1234567", none), "19750312671");
+  EXPECT_EQ(clients::repairedIdent("19750312ErrorSoubAdrdat", none), "197503121");
+  EXPECT_EQ(clients::repairedIdent("197503121", none), std::nullopt);
+}
+
+TEST(ClientCardTest, NamesAndMarksAreNormalisedBeforeSaving) {
+  const std::pair<const char*, const char*> names[] = {
+      {"", "X"}, {" ", "X"}, {"   ", "X"}, {"Jan  ", "Jan"}, {" Jan", " Jan"}, {"Jan Petr", "Jan Petr"}};
+  for (const auto& [in, out] : names) EXPECT_EQ(clients::normalizeName(in), out) << '"' << in << '"';
+  const std::pair<const char*, const char*> marks[] = {
+      {"", ""}, {" ", ""}, {" K", ""}, {"KL", "K"}, {"Řx", "Ř"}};
+  for (const auto& [in, out] : marks) EXPECT_EQ(clients::normalizeMark(in), out) << '"' << in << '"';
+}
+
+TEST(ClientCardTest, FieldChecks) {
+  struct DateCase {
+    std::optional<std::string> (*check)(const std::string&);
+    const char* text;
+    std::optional<std::string> result;
+  } dates[] = {
+      {clients::checkDay, "4", "04"},
+      {clients::checkDay, "04", "04"},
+      {clients::checkDay, "31", "31"},
+      {clients::checkDay, "30", "30"},
+      {clients::checkDay, "29", "29"},
+      {clients::checkDay, "32", std::nullopt},
+      {clients::checkDay, "00", std::nullopt},
+      {clients::checkDay, "0", std::nullopt},
+      {clients::checkDay, "88", std::nullopt},
+      {clients::checkDay, "", std::nullopt},
+      {clients::checkDay, "1a", std::nullopt},
+      {clients::checkDay, "123", std::nullopt},
+      {clients::checkMonth, "3", "03"},
+      {clients::checkMonth, "12", "12"},
+      {clients::checkMonth, "10", "10"},
+      {clients::checkMonth, "13", std::nullopt},
+      {clients::checkMonth, "00", std::nullopt},
+      {clients::checkMonth, "88", std::nullopt},
+      {clients::checkYear, "1975", "1975"},
+      {clients::checkYear, "2000", "2000"},
+      {clients::checkYear, "1899", std::nullopt},
+      {clients::checkYear, "2100", std::nullopt},
+      {clients::checkYear, "8888", std::nullopt},
+      {clients::checkYear, "975", std::nullopt},
+      {clients::checkYear, "19a5", std::nullopt},
+  };
+  for (const DateCase& c : dates) EXPECT_EQ(c.check(c.text), c.result) << '"' << c.text << '"';
+
+  const std::pair<const char*, bool> phones[] = {
+      {"", true},          {"+123456789", true}, {"123456789", true},   {"12345678", false},
+      {"+12345678", true}, {"+1234567", false},  {"12345 6789", false}, {"a23456789", false},
+      {"1234567+9", false}};
+  for (const auto& [text, ok] : phones) EXPECT_EQ(clients::checkTelephone(text), ok) << text;
+  const std::pair<const char*, bool> mails[] = {{"", true},      {"a@b.c", true},  {"jan@novak.cz", true},
+                                                {"ab@c", false}, {"a.b.c", false}, {"a@bcd", false}};
+  for (const auto& [text, ok] : mails) EXPECT_EQ(clients::checkEmail(text), ok) << text;
+}
+
+TEST(ClientCardTest, RefusedCharactersAndIdents) {
+  EXPECT_EQ(clients::refusedNameCharacters("Novák"), "");
+  EXPECT_EQ(clients::refusedNameCharacters("Jan/../x"), "/");
+  EXPECT_EQ(clients::refusedNameCharacters("a\\b:c*d?e\"f<g>h|i"), "\\:*?\"<>|");
+  EXPECT_EQ(clients::refusedNameCharacters("a\tb\nc"), "\t\n");
+  EXPECT_TRUE(clients::validIdent("197503121"));
+  for (const char* bad : {"", ".", "..", "..\\..\\x", "a/b", "19\r"})
+    EXPECT_FALSE(clients::validIdent(bad)) << bad;
+}
+
+TEST(ClientCardTest, ACardWrittenAndReadBackIsUnchanged) {
+  sys::TempDataRoot root;
+  clients::ClientCard card;
+  card.Prijmeni = "Novák";
+  card.Jmeno = "Jan";
+  card.day = "12";
+  card.month = "03";
+  card.year = "1975";
+  card.Bydliste1 = "Dlouhá 5";
+  card.Bydliste2 = "Praha";
+  card.Poznamka1 = "alergie";
+  card.animal = true;
+  card.writtenDate = "12.12.2026";
+  card.JmenoFix = "K";
+  card.AdresaAkt = "Novák Jan K 12031975";
+  card.PodadrJm = "Novák Jan K 1975";
+  card.ExportFr = "FNovJK";
+  card.SoubAdrdat = "197503121";
+  card.Telefon = "+420123456789";
+  card.Email = "jan@novak.cz";
+  const std::string path = "C:\\NelvoTherapy\\QDBZ5\\Novák Jan K 12031975.txt";
+  sys::ForceDirectories("C:\\NelvoTherapy\\QDBZ5");
+  sys::writeLines(path, clients::cardLines(card));
+  const std::vector<std::string> lines = sys::readLines(path);
+  ASSERT_EQ(lines.size(), 25u);
+  EXPECT_EQ(lines[7], "A");
+  EXPECT_EQ(lines[11], "");
+  const clients::ClientCard back = clients::parseCard(lines);
+  EXPECT_EQ(clients::cardLines(back), clients::cardLines(card));
+  // Code page 1250, CR LF.
+  const std::string bytes = root.get("C/NelvoTherapy/QDBZ5/Novák Jan K 12031975.txt");
+  EXPECT_EQ(bytes.substr(0, 7), "Nov\xE1k\r\n");
+}
+
+TEST(ClientCardTest, AShortCardReadsItsMissingLinesAsEmptyAndAFieldCannotBreakTheLines) {
+  const clients::ClientCard card = clients::parseCard({"Novák", "Jan", "12.03.1975"});
+  EXPECT_EQ(card.year, "1975");
+  EXPECT_EQ(card.SoubAdrdat, "");
+  EXPECT_FALSE(card.animal);
+  clients::ClientCard broken = card;
+  broken.Bydliste1 = "Dlouhá 5\r\nsecond";
+  const auto lines = clients::cardLines(broken);
+  ASSERT_EQ(lines.size(), 25u);
+  EXPECT_EQ(lines[3], "Dlouhá 5  second");
+}
+
+TEST(ClientCardTest, TheRecentPersonRecordLayout) {
+  clients::Klienttype k;
+  k.ppLength = 5;
+  std::memcpy(k.pp, "Nov\xE1kXXXX", 9);
+  EXPECT_EQ(clients::shortString(k.ppLength, k.pp, sizeof k.pp), "Novák");
+  EXPECT_EQ(clients::shortString(200, k.pp, 3), "Nov");
+}
+
+}  // namespace

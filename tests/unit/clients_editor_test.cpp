@@ -1,0 +1,115 @@
+// The client editor's import from the previous version: the converter is started, its data file
+// is awaited without blocking the window, and the wait ends with the data, a cancel or a limit.
+#include "clients/client_editor.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/main_window.h"
+#include "app/program.h"
+#include "sys/temp_root.h"
+#include "ui/headless.h"
+#include "ui/user_actions.h"
+
+namespace {
+
+class ClientImportTest : public ::testing::Test {
+ protected:
+  sys::TempDataRoot root;
+  ui::HeadlessToolkit kit;
+  app::Program program{kit.app};
+  clients::TForm2* editor = nullptr;
+
+  void SetUp() override {
+    root.put("C/NelvoTherapy/QDatabase/.keep", "");
+    ASSERT_TRUE(kit.app.dispatch([this] { program.start(); }));
+    ui::userClick(program.mainWindow()->get("Novy"));
+    editor = dynamic_cast<clients::TForm2*>(kit.app.findForm("Form2"));
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(editor->Visible());
+    ASSERT_TRUE(editor->get("Import").Visible());
+    ui::userType(editor->get("Bydliste1"), "typed before");
+    ui::userClick(editor->get("Import"));
+  }
+  std::string field(const char* name) { return editor->get<ui::Edit>(name).Text(); }
+  bool waiting() { return editor->get("ImportZrusit").Visible(); }
+};
+
+TEST_F(ClientImportTest, TheConverterStartsAndTheWindowWaitsWithAWayOut) {
+  EXPECT_EQ(kit.shell.takeLog(), std::vector<std::string>{"c:\\WinNVT\\Prekladdat.exe"});
+  EXPECT_TRUE(waiting());
+  EXPECT_TRUE(editor->get("ImportCekani").Visible());
+  for (const char* hidden : {"Save", "Novy", "Edit", "Konec", "Import"})
+    EXPECT_FALSE(editor->get(hidden).Visible());
+  EXPECT_EQ(field("Bydliste1"), "");
+  EXPECT_EQ(field("Datum_naroz_rok"), "8888");
+}
+
+TEST_F(ClientImportTest, TheConvertersDataFillTheForm) {
+  kit.app.advance(3000);
+  // Written by the converter as UTF-8 with a byte-order mark, animal flag and mark ")K".
+  root.put("C/WooFqDaz9/DatQData.txt",
+           "\xEF\xBB\xBFNov\xC3\xA1k\r\nJan\r\n12.03.1975\r\nDlouh\xC3\xA1 "
+           "5\r\nPraha\r\npozn1\r\npozn2\r\nA\r\n\r\n)K\r\n");
+  kit.app.advance(200);
+  EXPECT_FALSE(waiting());
+  EXPECT_EQ(field("Prijmeni"), "Novák");
+  EXPECT_EQ(field("Jmeno"), "Jan");
+  EXPECT_EQ(field("Datum_naroz_den"), "12");
+  EXPECT_EQ(field("Datum_naroz_mesic"), "03");
+  EXPECT_EQ(field("Datum_naroz_rok"), "1975");
+  EXPECT_EQ(field("Bydliste1"), "Dlouhá 5");
+  EXPECT_EQ(field("Poznamka2"), "pozn2");
+  EXPECT_EQ(field("JmenoFix"), "K");
+  EXPECT_TRUE(std::filesystem::exists(root.host("C/WooFqDaz9/datAnimal.dat")));
+  EXPECT_EQ(editor->get<ui::Label>("PersonL").Caption(), "Jméno nebo znak:");
+  EXPECT_EQ(editor->moduleValue("Editedit"), "False");
+  for (const char* shown : {"Save", "Novy", "Edit", "Konec", "Import"})
+    EXPECT_TRUE(editor->get(shown).Visible());
+  EXPECT_TRUE(kit.dialogs.takeLog().empty());
+}
+
+// A byte-order mark never becomes part of the surname, and a file of one line leaves the other
+// fields empty.
+TEST_F(ClientImportTest, AByteOrderMarkIsNotPartOfTheSurname) {
+  root.put("C/WooFqDaz9/DatQData.txt", "\xEF\xBB\xBFNovak\r\n");
+  kit.app.advance(200);
+  EXPECT_EQ(field("Prijmeni"), "Novak");
+  EXPECT_EQ(field("Jmeno"), "");
+  EXPECT_EQ(field("JmenoFix"), "");
+}
+
+TEST_F(ClientImportTest, ACancelRestoresTheFormAndStopsWaiting) {
+  kit.app.advance(5000);
+  ui::userClick(editor->get("ImportZrusit"));
+  EXPECT_FALSE(waiting());
+  EXPECT_EQ(field("Bydliste1"), "typed before");
+  EXPECT_EQ(field("Datum_naroz_rok"), "8888");
+  root.put("C/WooFqDaz9/DatQData.txt", "Late\r\n");
+  kit.app.advance(180000);
+  EXPECT_EQ(field("Prijmeni"), "");
+  EXPECT_TRUE(kit.dialogs.takeLog().empty());
+}
+
+TEST_F(ClientImportTest, TwoMinutesWithoutDataEndTheWaitWithAMessage) {
+  kit.app.advance(119000);
+  EXPECT_TRUE(waiting());
+  kit.app.advance(2000);
+  EXPECT_FALSE(waiting());
+  EXPECT_EQ(field("Bydliste1"), "typed before");
+  const auto log = kit.dialogs.takeLog();
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_EQ(log[0],
+            "Převodní program nedodal data do dvou minut. Import byl zrušen, formulář zůstal beze změny.");
+}
+
+TEST_F(ClientImportTest, ClosingTheEditorWhileWaitingEndsTheWait) {
+  editor->Close();
+  EXPECT_FALSE(waiting());
+  EXPECT_EQ(field("Bydliste1"), "typed before");
+  kit.app.advance(180000);
+  EXPECT_TRUE(kit.dialogs.takeLog().empty());
+}
+
+}  // namespace
