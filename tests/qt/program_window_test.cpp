@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "app/main_window.h"
 #include "app/program.h"
 #include "qt/toolkit.h"
 #include "sys/temp_root.h"
@@ -108,5 +109,49 @@ INSTANTIATE_TEST_SUITE_P(EditionsAndLanguages, ProgramWindowTest,
                                            Look{"mirt", 4}, Look{"koruvela", 0}, Look{"koruvela", 4},
                                            Look{"standard", 0, true}, Look{"standard", 4, true},
                                            Look{"koruvela", 2, true}));
+
+// The client editor with its longest texts (the animal labels, the import's wait row) in every
+// language, at the default size and with the largest font setting.
+class ClientEditorLookTest : public ::testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(ClientEditorLookTest, ShowsEveryTextWhole) {
+  const auto [language, fontSize] = GetParam();
+  sys::TempDataRoot root;
+  root.put("C/WooFqDaz9/dLangv.dat", std::string(1, static_cast<char>(language)) + std::string(3, '\0'));
+  if (fontSize) root.put("C/WooFqDaz9/datFontScale.dat", std::string(1, static_cast<char>(fontSize)));
+  root.put("C/NelvoTherapy/QDatabase/.keep", "");
+  ui::ScriptedDialogs dialogs;
+  ui::RecordingShell shell;
+  int argc = 0;
+  qtbind::QtToolkit toolkit(argc, nullptr, {&dialogs, &shell});
+  app::Program program(toolkit.application());
+  ui::Application& app = toolkit.application();
+  ASSERT_TRUE(app.dispatch([&program] { program.start(); }));
+  ASSERT_TRUE(app.dispatch([&program] { program.mainWindow()->get<ui::Button>("Novy").Click(); }));
+  ui::Form* editor = app.findForm("Form2");
+  ASSERT_TRUE(app.dispatch([editor] { editor->get<ui::Button>("Zvire").Click(); }));
+  QWidget* window = toolkit.window(*editor);
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  const std::string where = "language " + std::to_string(language) + " font " + std::to_string(fontSize);
+  EXPECT_EQ(clippedTexts(window), std::vector<std::string>{}) << where;
+  const char* keep = std::getenv("NVT_GRAB_DIR");
+  if (keep)
+    window->grab().save(QString(keep) + "/editor-" + QString::number(language) + "-" +
+                        QString::number(fontSize) + ".png");
+  ASSERT_TRUE(app.dispatch([editor] { editor->get<ui::Button>("Import").Click(); }));
+  QTest::qWait(50);
+  EXPECT_EQ(clippedTexts(window), std::vector<std::string>{}) << where << " waiting for the import";
+  if (keep)
+    window->grab().save(QString(keep) + "/editor-import-" + QString::number(language) + "-" +
+                        QString::number(fontSize) + ".png");
+  ASSERT_TRUE(app.dispatch([editor] { editor->get<ui::Button>("ImportZrusit").Click(); }));
+  EXPECT_EQ(dialogs.takeLog(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ClientEditorLookTest,
+                         ::testing::Values(std::pair{0, 0}, std::pair{1, 0}, std::pair{2, 0}, std::pair{3, 0},
+                                           std::pair{4, 0}, std::pair{0, 12}, std::pair{2, 12},
+                                           std::pair{4, 12}));
 
 }  // namespace
