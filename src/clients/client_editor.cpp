@@ -414,6 +414,11 @@ void TForm2::SaveClick() {
                         text("Datum_naroz_den") != Datum_naroz_denPom ||
                         text("Datum_naroz_mesic") != Datum_naroz_mesicPom ||
                         text("Datum_naroz_rok") != Datum_naroz_rokPom || text("JmenoFix") != JmenoFixPom);
+  // A damaged card (a name line that cannot be a file name, no usable ident) gets its names
+  // formed afresh from its fields when it is saved.
+  if (Editedit && !EditJm &&
+      (AdresaAkt.empty() || !refusedNameCharacters(AdresaAkt).empty() || !validIdent(SoubAdrdat)))
+    EditJm = true;
   const bool withoutDiacritics = app::settings::exists("datBezDiakrit.dat");
   const std::string dir = cardDirectory();
 
@@ -433,7 +438,8 @@ void TForm2::SaveClick() {
       save.Show();
       return;
     }
-    if (!Editedit)
+    // A damaged card without a usable ident gets one, so that it can be opened again.
+    if (!Editedit || !validIdent(SoubAdrdat))
       SoubAdrdat = newResultsIdent(
           text("Datum_naroz_rok") + text("Datum_naroz_mesic") + text("Datum_naroz_den"), identTaken);
     const CardNames names =
