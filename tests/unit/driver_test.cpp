@@ -30,6 +30,8 @@ TEST(SplitWordsTest, WordsStringsEscapesAndComments) {
       {"  type\tForm2.Jmeno \"Jan Novák\"  ", {"type", "Form2.Jmeno", "Jan Novák"}},
       {R"(choose "C:\\NelvoTherapy\\QDBZ5\\a.txt")", {"choose", R"(C:\NelvoTherapy\QDBZ5\a.txt)"}},
       {R"(type F.E "say \"hi\"\nbye")", {"type", "F.E", "say \"hi\"\nbye"}},
+      {R"(choose "C:\NelvoTherapy\QDBZ5\Novák Jan.txt")",
+       {"choose", R"(C:\NelvoTherapy\QDBZ5\Novák Jan.txt)"}},
       {"print Form1.Stav # a comment", {"print", "Form1.Stav"}},
       {"type F.E \"# not a comment\"", {"type", "F.E", "# not a comment"}},
       {"type F.E \"\"", {"type", "F.E", ""}},
@@ -38,7 +40,6 @@ TEST(SplitWordsTest, WordsStringsEscapesAndComments) {
   };
   for (const auto& c : cases) EXPECT_EQ(driver::splitWords(c.line), c.words) << c.line;
   EXPECT_THROW(driver::splitWords("type F.E \"open"), std::invalid_argument);
-  EXPECT_THROW(driver::splitWords("type F.E \"bad \\q\""), std::invalid_argument);
 }
 
 TEST(DriverTest, EveryCommandOnTheSmallForm) {

@@ -49,8 +49,8 @@ std::vector<std::string> splitWordsImpl(const std::string& line) {
             word += '\n';
           else if (e == '"' || e == '\\')
             word += e;
-          else
-            throw std::invalid_argument(std::string("unknown escape \\") + e);
+          else  // any other backslash stays, so that Windows paths can be written as they are
+            word += std::string("\\") + e;
         } else {
           word += c;
         }
