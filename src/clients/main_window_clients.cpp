@@ -185,6 +185,7 @@ bool TForm1::readCardIntoWindow() {
   set("JmenoFix", card.JmenoFix);
   if (!clients::validIdent(card.SoubAdrdat)) {
     settings::remove("AdresaAkt.txt");
+    settings::remove("AdresaAktFQT.txt");
     get<ui::Edit>("PRSAdresaAkt").Clear();
     get<ui::Edit>("PRSAdresaData").Clear();
     get<ui::Label>("PocitdlSCAN").Hide();
@@ -296,10 +297,19 @@ void TForm1::NactiklientClick() {
     get<ui::Edit>("PRSKamKoukam").SetText("1");
     app().dialogs().message(FATisk(54));
   } else {
-    if (!readCardIntoWindow()) return;
-    verifyResultsPath();
-    applyAnimalMode();
-    if (!loadResults()) return;
+    // A load that stops at a damaged card or results file leaves no Scan that could write into
+    // another client's file.
+    bool loaded = readCardIntoWindow();
+    if (loaded) {
+      verifyResultsPath();
+      applyAnimalMode();
+      loaded = loadResults();
+    }
+    if (!loaded) {
+      get("Tlacitko").SetEnabled(false);
+      get("VegeTlac").SetEnabled(false);
+      return;
+    }
     get<ui::RadioGroup>("detail_samost3").SetItemIndex(settings::readByte("datDavkaSum.dat", 0));
     for (const char* name : {"ZnackaCheck", "ZnackaCheck1", "ZnackaCheck2"})
       get<ui::CheckBox>(name).SetChecked(false);
