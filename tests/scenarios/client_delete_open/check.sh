@@ -1,0 +1,2 @@
+#!/usr/bin/env bash
+ls -1 C/NelvoTherapy/QDBZ5 C/WooFqDaz9/ClientDatFull

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Prints the given lines (numbers) of a card as UTF-8 text.
+card_lines() {
+  local -a l
+  mapfile -t l < <(iconv -f CP1250 -t UTF-8 "$1" | tr -d '\r')
+  shift
+  for n in "$@"; do printf '%s\n' "${l[n - 1]}"; done
+}
+ls -1 C/NelvoTherapy/QDBZ5
+# Surname, first name and lines 10 (mark) to 15 (ident) of both cards.
+for card in "X X 12031975" "Nováková X K 12031975"; do
+  card_lines "C/NelvoTherapy/QDBZ5/$card.txt" 1 2 10 11 12 13 14 15
+done
