@@ -1,6 +1,7 @@
 #include "app/catalogue.h"
 
-#include <charconv>
+#include "sys/text_table.h"
+
 #include <stdexcept>
 
 namespace app {
@@ -11,35 +12,14 @@ extern const std::string_view kCatalogueTable;
 
 namespace {
 
-std::vector<std::string_view> splitTabs(std::string_view line) {
-  std::vector<std::string_view> fields;
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t tab = line.find('\t', start);
-    fields.push_back(
-        line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
-    if (tab == std::string_view::npos) return fields;
-    start = tab + 1;
-  }
-}
+using LineError = std::invalid_argument;
+using sys::table::number;
+using sys::table::splitTabs;
 
 std::string_view trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\r')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\r')) s.remove_suffix(1);
+  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
   return s;
-}
-
-struct LineError : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
-
-int number(std::string_view field) {
-  field = trim(field);
-  int value = 0;
-  const auto [end, ec] = std::from_chars(field.data(), field.data() + field.size(), value);
-  if (ec != std::errc() || end != field.data() + field.size() || field.empty())
-    throw LineError("\"" + std::string(field) + "\" is not a number");
-  return value;
 }
 
 // "text" gives the text between the outermost quotes; "-" gives no text.
@@ -47,7 +27,7 @@ std::optional<std::string> quoted(std::string_view field) {
   if (field == "-") return std::nullopt;
   if (field.size() < 2 || field.front() != '"' || field.back() != '"')
     throw LineError("a text must stand in double quotes or be \"-\": " + std::string(field));
-  return std::string(field.substr(1, field.size() - 2));
+  return sys::table::quoted(field);
 }
 
 Texts languageTexts(const std::vector<std::string_view>& fields, std::size_t first) {
@@ -81,56 +61,43 @@ std::set<int> numberSet(std::string_view list) {
 Catalogue Catalogue::parse(std::string_view table) {
   Catalogue c;
   enum class Section { None, Texts, Windows, Variants } section = Section::None;
-  std::size_t lineNo = 0;
-  std::size_t pos = 0;
-  while (pos < table.size()) {
-    std::size_t end = table.find('\n', pos);
-    if (end == std::string_view::npos) end = table.size();
-    std::string_view line = table.substr(pos, end - pos);
-    pos = end + 1;
-    ++lineNo;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (line.empty() || line.front() == '#') continue;
-    try {
-      if (line == "[texts]") {
-        section = Section::Texts;
-      } else if (line == "[windows]") {
-        section = Section::Windows;
-      } else if (line == "[variants]") {
-        section = Section::Variants;
-      } else {
-        const std::vector<std::string_view> f = splitTabs(line);
-        switch (section) {
-          case Section::None:
-            throw LineError("an entry before the first section");
-          case Section::Texts: {
-            if (f.size() != 1 + kLanguageCount) throw LineError("a text entry has 6 fields");
-            const int n = number(f[0]);
-            if (!c.texts_.emplace(n, languageTexts(f, 1)).second)
-              throw LineError("number " + std::to_string(n) + " is there twice");
-            break;
-          }
-          case Section::Windows: {
-            if (f.size() != 3) throw LineError("a window entry has 3 fields");
-            const std::optional<std::string> fallback = quoted(f[1]);
-            if (!fallback) throw LineError("a window needs a default text");
-            if (!c.windows_.emplace(std::string(f[0]), Window{*fallback, numberSet(f[2])}).second)
-              throw LineError("window " + std::string(f[0]) + " is there twice");
-            break;
-          }
-          case Section::Variants: {
-            if (f.size() != 2 + kLanguageCount) throw LineError("a variant entry has 7 fields");
-            const int n = number(f[1]);
-            if (!c.variants_.emplace(std::make_pair(std::string(f[0]), n), languageTexts(f, 2)).second)
-              throw LineError("variant " + std::string(f[0]) + " " + std::to_string(n) + " is there twice");
-            break;
-          }
+  sys::table::forEachEntry(table, "catalogue", [&](std::string_view line) {
+    if (line == "[texts]") {
+      section = Section::Texts;
+    } else if (line == "[windows]") {
+      section = Section::Windows;
+    } else if (line == "[variants]") {
+      section = Section::Variants;
+    } else {
+      const std::vector<std::string_view> f = splitTabs(line);
+      switch (section) {
+        case Section::None:
+          throw LineError("an entry before the first section");
+        case Section::Texts: {
+          if (f.size() != 1 + kLanguageCount) throw LineError("a text entry has 6 fields");
+          const int n = number(f[0]);
+          if (!c.texts_.emplace(n, languageTexts(f, 1)).second)
+            throw LineError("number " + std::to_string(n) + " is there twice");
+          break;
+        }
+        case Section::Windows: {
+          if (f.size() != 3) throw LineError("a window entry has 3 fields");
+          const std::optional<std::string> fallback = quoted(f[1]);
+          if (!fallback) throw LineError("a window needs a default text");
+          if (!c.windows_.emplace(std::string(f[0]), Window{*fallback, numberSet(f[2])}).second)
+            throw LineError("window " + std::string(f[0]) + " is there twice");
+          break;
+        }
+        case Section::Variants: {
+          if (f.size() != 2 + kLanguageCount) throw LineError("a variant entry has 7 fields");
+          const int n = number(f[1]);
+          if (!c.variants_.emplace(std::make_pair(std::string(f[0]), n), languageTexts(f, 2)).second)
+            throw LineError("variant " + std::string(f[0]) + " " + std::to_string(n) + " is there twice");
+          break;
         }
       }
-    } catch (const LineError& e) {
-      throw std::runtime_error("catalogue line " + std::to_string(lineNo) + ": " + e.what());
     }
-  }
+  });
   return c;
 }
 

@@ -26,8 +26,6 @@ namespace {
 
 // The window's outer height includes its frame and title bar.
 constexpr int kFrameHeight = 39;
-// A file that must appear after it was written is looked for this many waits at most.
-constexpr int kMaxWaitsForFile = 200;
 
 void setText(ui::Control& c, const std::string& text) {
   if (auto* b = dynamic_cast<ui::Button*>(&c))
@@ -536,10 +534,7 @@ void TForm1::reopenLastClient() {
   get<ui::Edit>("PRSAdresaAkt").SetText(AdresaAkt);
   settings::remove("AdresaAktFQT.txt");
   settings::writeLines("AdresaAktFQT.txt", {AdresaAkt});
-  for (int waits = 0; !settings::exists("AdresaAktFQT.txt"); ++waits) {
-    if (waits == kMaxWaitsForFile) throw sys::IoError(2, settings::path("AdresaAktFQT.txt"));
-    waitOnce(*this);
-  }
+  waitForFile(*this, settings::path("AdresaAktFQT.txt"));
   get<ui::Timer>("TimerOdkladNactu").SetEnabled(true);
 }
 
@@ -628,12 +623,7 @@ void TForm1::Therapyopak2Change() {
 }
 
 void TForm1::pauseTicks(int ticks) {
-  timerc = 0;
-  auto& timer = get<ui::Timer>("Timer1");
-  while (timerc < ticks && !app().Terminated()) {
-    timer.SetEnabled(true);
-    app().ProcessMessages();
-  }
+  app::pauseTicks(get<ui::Timer>("Timer1"), timerc, ticks);
 }
 
 void TForm1::Timer1Timer() {

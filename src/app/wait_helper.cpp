@@ -1,6 +1,8 @@
 #include "app/wait_helper.h"
 
 #include "app/settings_files.h"
+#include "sys/errors.h"
+#include "sys/files.h"
 #include "ui/application.h"
 
 namespace app {
@@ -34,6 +36,23 @@ void addWaitHelper(ui::Form& form) {
 
 void waitOnce(ui::Form& form) {
   form.get<ui::Button>("TimerSouborAll").Click();
+}
+
+void waitForFile(ui::Form& form, const std::string& path) {
+  constexpr int kMaxWaits = 200;
+  for (int waits = 0; !sys::FileExists(path); ++waits) {
+    if (waits == kMaxWaits) throw sys::IoError(2, path);
+    waitOnce(form);
+  }
+}
+
+void pauseTicks(ui::Timer& timer, int& counter, int ticks) {
+  ui::Application& app = timer.form().app();
+  counter = 0;
+  while (counter < ticks && !app.Terminated()) {
+    timer.SetEnabled(true);
+    app.ProcessMessages();
+  }
 }
 
 }  // namespace app

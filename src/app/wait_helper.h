@@ -3,6 +3,8 @@
 // marker "Slowpc.dat") through the one-shot timer "TimerSoubor".
 #pragma once
 
+#include <string>
+
 #include "ui/form.h"
 
 namespace app {
@@ -16,5 +18,13 @@ void waitOnce(ui::Form& form);
 
 // The interval of one wait, read from the marker on every call.
 int waitIntervalMs();
+
+// Waits with the form's helper until the file exists; gives up with the I/O error "File not
+// found" after 200 waits, so that a file that never appears cannot hang the window.
+void waitForFile(ui::Form& form, const std::string& path);
+
+// Pauses for `ticks` ticks of a window's 100 ms timer whose handler counts them in `counter` and
+// disables itself, processing messages meanwhile.
+void pauseTicks(ui::Timer& timer, int& counter, int ticks);
 
 }  // namespace app

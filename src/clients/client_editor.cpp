@@ -37,7 +37,6 @@ constexpr const char* kButtons[] = {"Save", "Novy", "Edit", "Konec", "Import", "
 constexpr const char* kOldDatabase = "C:\\NelvoTherapy\\QDatabase";
 constexpr const char* kConverter = "c:\\WinNVT\\Prekladdat.exe";
 constexpr const char* kImportFile = "DatQData.txt";
-constexpr int kMaxWaitsForFile = 200;
 
 // The refused characters for a message: control characters by their code, as they have no glyph.
 std::string describeCharacters(const std::string& chars) {
@@ -122,6 +121,15 @@ void buildControls(TForm2& f) {
 }
 
 }  // namespace
+
+void showCardFields(ui::Form& form, const ClientCard& card) {
+  const std::pair<const char*, const std::string*> fields[] = {
+      {"Prijmeni", &card.Prijmeni},       {"Jmeno", &card.Jmeno},          {"Datum_naroz_den", &card.day},
+      {"Datum_naroz_mesic", &card.month}, {"Datum_naroz_rok", &card.year}, {"Bydliste1", &card.Bydliste1},
+      {"Bydliste2", &card.Bydliste2},     {"Poznamka1", &card.Poznamka1},  {"Poznamka2", &card.Poznamka2},
+      {"JmenoFix", &card.JmenoFix},       {"Telefon", &card.Telefon},      {"Email", &card.Email}};
+  for (const auto& [name, value] : fields) form.get<ui::Edit>(name).SetText(*value);
+}
 
 TForm2::TForm2(ui::Application& app, app::TForm1& main) : ui::Form(app, "Form2"), main_(main) {
   buildControls(*this);
@@ -219,22 +227,6 @@ void TForm2::showTaskButtons(bool visible) {
   get("Import").SetVisible(visible && sys::DirectoryExists(kOldDatabase));
 }
 
-void TForm2::waitForFile(const std::string& path) {
-  for (int waits = 0; !sys::FileExists(path); ++waits) {
-    if (waits == kMaxWaitsForFile) throw sys::IoError(2, path);
-    app::waitOnce(*this);
-  }
-}
-
-void TForm2::pauseTicks(int ticks) {
-  timerc_ = 0;
-  auto& timer = get<ui::Timer>("Timer1");
-  while (timerc_ < ticks && !app().Terminated()) {
-    timer.SetEnabled(true);
-    app().ProcessMessages();
-  }
-}
-
 void TForm2::Timer1Timer() {
   ++timerc_;
   get<ui::Timer>("Timer1").SetEnabled(false);
@@ -309,23 +301,12 @@ void TForm2::nactiClick() {
   clearFields();
   takeSnapshot();
   const ClientCard card = parseCard(sys::readLines(AdresaAkt));
-  setText("Prijmeni", card.Prijmeni);
-  setText("Jmeno", card.Jmeno);
-  setText("Datum_naroz_den", card.day);
-  setText("Datum_naroz_mesic", card.month);
-  setText("Datum_naroz_rok", card.year);
-  setText("Bydliste1", card.Bydliste1);
-  setText("Bydliste2", card.Bydliste2);
-  setText("Poznamka1", card.Poznamka1);
-  setText("Poznamka2", card.Poznamka2);
+  showCardFields(*this, card);
   AnmimalNE = !card.animal;
-  setText("JmenoFix", card.JmenoFix);
   AdresaAkt = card.AdresaAkt;
   PodadrJm = card.PodadrJm;
   ExportFr = card.ExportFr;
   SoubAdrdat = card.SoubAdrdat;
-  setText("Telefon", card.Telefon);
-  setText("Email", card.Email);
   app::waitOnce(*this);
   AdresaAktPom = AdresaAkt;
   takeSnapshot();
@@ -488,9 +469,9 @@ void TForm2::SaveClick() {
       if (!AdresaAktPom.empty() && refusedNameCharacters(AdresaAktPom).empty() && sys::FileExists(oldPath))
         sys::DeleteFile(oldPath);
     }
-    waitForFile(cardPath);
+    app::waitForFile(*this, cardPath);
   }
-  pauseTicks(1);
+  app::pauseTicks(get<ui::Timer>("Timer1"), timerc_, 1);
   save.Show();
   Close();
   main_.get<ui::Button>("Nactiklient").Click();
@@ -536,7 +517,7 @@ void TForm2::DeleteJenDataClick() {
       auto empty = std::make_unique<detection::Vysledkyklient>();
       detection::clearResults(*empty, app().clock().now());
       detection::writeResults(base + ".dat", *empty);
-      waitForFile(base + ".dat");
+      app::waitForFile(*this, base + ".dat");
       if (app::settings::exists("DBlockPtg.dat") || app::settings::exists("Preparat.txt"))
         detection::writePathogens(base + ".dtt", *std::make_unique<detection::Vysledkyklientpatog>());
       main_.get<ui::Button>("Nactiklient").Click();

@@ -15,6 +15,12 @@ class TForm1;
 
 namespace clients {
 
+struct ClientCard;
+
+// The card's personal fields into the edits of the same names, which the editor and the main
+// window both have.
+void showCardFields(ui::Form& form, const ClientCard& card);
+
 class TForm2 : public ui::Form {
  public:
   TForm2(ui::Application& app, app::TForm1& main);
@@ -67,10 +73,6 @@ class TForm2 : public ui::Form {
   void setPersonLabels(bool animal);
   void showTaskButtons(bool visible);
   std::string cardDirectory() const;
-  // Waits until the file exists (a bounded number of waits).
-  void waitForFile(const std::string& path);
-  // Pauses for `ticks` ticks of Timer1 (100 ms each), processing messages.
-  void pauseTicks(int ticks);
   // A card chosen in the open dialog of the card directory; nullopt when cancelled.
   std::optional<std::string> chooseCard();
   // Rejects a field's value: the message, the reset value and the focus back.

@@ -22,7 +22,6 @@ namespace app {
 
 namespace {
 
-constexpr int kMaxWaitsForFile = 200;
 constexpr const char* kVegeTextDir = "C:\\WooFqDaz9\\datVTXT\\";
 
 void clearControl(ui::Control* c) {
@@ -33,13 +32,6 @@ void clearControl(ui::Control* c) {
     m->Clear();
   else if (auto* l = dynamic_cast<ui::ListBox*>(c))
     l->Clear();
-}
-
-void waitForFile(ui::Form& form, const std::string& path) {
-  for (int waits = 0; !sys::FileExists(path); ++waits) {
-    if (waits == kMaxWaitsForFile) throw sys::IoError(2, path);
-    waitOnce(form);
-  }
 }
 
 }  // namespace
@@ -171,18 +163,8 @@ void TForm1::resetClientView() {
 bool TForm1::readCardIntoWindow() {
   const std::string cardPath = AdresaAkt;
   const clients::ClientCard card = clients::parseCard(sys::readLines(cardPath));
-  auto set = [this](const char* name, const std::string& value) { get<ui::Edit>(name).SetText(value); };
-  set("Prijmeni", card.Prijmeni);
-  set("Jmeno", card.Jmeno);
-  set("Datum_naroz_den", card.day);
-  set("Datum_naroz_mesic", card.month);
-  set("Datum_naroz_rok", card.year);
-  set("Bydliste1", card.Bydliste1);
-  set("Bydliste2", card.Bydliste2);
-  set("Poznamka1", card.Poznamka1);
-  set("Poznamka2", card.Poznamka2);
+  clients::showCardFields(*this, card);
   AnmimalNE = !card.animal;
-  set("JmenoFix", card.JmenoFix);
   if (!clients::validIdent(card.SoubAdrdat)) {
     settings::remove("AdresaAkt.txt");
     settings::remove("AdresaAktFQT.txt");
@@ -202,8 +184,6 @@ bool TForm1::readCardIntoWindow() {
     if (!sys::DirectoryExists(dir)) sys::ForceDirectories(dir);
   }
   SoubAdrdat = clients::kResultsDir + SoubAdrdatIdent + ".dat";
-  set("Telefon", card.Telefon);
-  set("Email", card.Email);
   waitOnce(*this);
   get<ui::Label>("PocitdlSCAN").SetCaption("Read SoubAdrdat");
   get<ui::Edit>("PRSAdresaData").SetText(SoubAdrdat);

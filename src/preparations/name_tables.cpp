@@ -1,6 +1,7 @@
 #include "preparations/name_tables.h"
 
-#include <charconv>
+#include "sys/text_table.h"
+
 #include <stdexcept>
 #include <vector>
 
@@ -12,86 +13,47 @@ extern const std::string_view kNameTablesText;
 
 namespace {
 
-struct LineError : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
-
-std::vector<std::string_view> splitTabs(std::string_view line) {
-  std::vector<std::string_view> fields;
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t tab = line.find('\t', start);
-    fields.push_back(
-        line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
-    if (tab == std::string_view::npos) return fields;
-    start = tab + 1;
-  }
-}
-
-int number(std::string_view field) {
-  int value = 0;
-  const auto [end, ec] = std::from_chars(field.data(), field.data() + field.size(), value);
-  if (field.empty() || ec != std::errc() || end != field.data() + field.size())
-    throw LineError("\"" + std::string(field) + "\" is not a number");
-  return value;
-}
-
-// Only the outermost quotes go: blanks and inner quotes belong to the text.
-std::string quoted(std::string_view field) {
-  if (field.size() < 2 || field.front() != '"' || field.back() != '"')
-    throw LineError("a text must stand in double quotes: " + std::string(field));
-  return std::string(field.substr(1, field.size() - 2));
-}
+using LineError = std::invalid_argument;
+using sys::table::number;
+using sys::table::quoted;
+using sys::table::splitTabs;
 
 }  // namespace
 
 NameTables NameTables::parse(std::string_view text) {
   NameTables result;
   Table* current = nullptr;
-  std::size_t lineNo = 0;
-  std::size_t pos = 0;
-  while (pos < text.size()) {
-    std::size_t end = text.find('\n', pos);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(pos, end - pos);
-    pos = end + 1;
-    ++lineNo;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (line.empty() || line.front() == '#') continue;
-    try {
-      const std::vector<std::string_view> f = splitTabs(line);
-      if (line.front() == '[') {
-        if (f.size() != 2 || f[0].size() < 3 || f[0].back() != ']')
-          throw LineError("a table starts with [Name], a tab and its fallback text");
-        const std::string name(f[0].substr(1, f[0].size() - 2));
-        auto [it, added] = result.tables_.emplace(name, Table{quoted(f[1]), {}});
-        if (!added) throw LineError("table " + name + " is there twice");
-        current = &it->second;
-        continue;
-      }
-      if (!current) throw LineError("an entry before the first table");
-      std::array<std::string, kNameLanguages> texts;
-      switch (f.size()) {
-        case 2:  // one text for every language
-          texts.fill(quoted(f[1]));
-          break;
-        case 3:  // Czech, and English for every other language
-          texts.fill(quoted(f[2]));
-          texts[0] = quoted(f[1]);
-          break;
-        case 1 + kNameLanguages:
-          for (int l = 0; l < kNameLanguages; ++l) texts[l] = quoted(f[1 + l]);
-          break;
-        default:
-          throw LineError("an entry has an index and 1, 2 or 5 texts");
-      }
-      const int index = number(f[0]);
-      if (!current->entries.emplace(index, std::move(texts)).second)
-        throw LineError("index " + std::to_string(index) + " is there twice");
-    } catch (const LineError& e) {
-      throw std::runtime_error("name tables line " + std::to_string(lineNo) + ": " + e.what());
+  sys::table::forEachEntry(text, "name tables", [&](std::string_view line) {
+    const std::vector<std::string_view> f = splitTabs(line);
+    if (line.front() == '[') {
+      if (f.size() != 2 || f[0].size() < 3 || f[0].back() != ']')
+        throw LineError("a table starts with [Name], a tab and its fallback text");
+      const std::string name(f[0].substr(1, f[0].size() - 2));
+      auto [it, added] = result.tables_.emplace(name, Table{quoted(f[1]), {}});
+      if (!added) throw LineError("table " + name + " is there twice");
+      current = &it->second;
+      return;
     }
-  }
+    if (!current) throw LineError("an entry before the first table");
+    std::array<std::string, kNameLanguages> texts;
+    switch (f.size()) {
+      case 2:  // one text for every language
+        texts.fill(quoted(f[1]));
+        break;
+      case 3:  // Czech, and English for every other language
+        texts.fill(quoted(f[2]));
+        texts[0] = quoted(f[1]);
+        break;
+      case 1 + kNameLanguages:
+        for (int l = 0; l < kNameLanguages; ++l) texts[l] = quoted(f[1 + l]);
+        break;
+      default:
+        throw LineError("an entry has an index and 1, 2 or 5 texts");
+    }
+    const int index = number(f[0]);
+    if (!current->entries.emplace(index, std::move(texts)).second)
+      throw LineError("index " + std::to_string(index) + " is there twice");
+  });
   return result;
 }
 
