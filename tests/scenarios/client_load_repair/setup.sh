@@ -3,15 +3,13 @@
 # folder and one kept elsewhere. Number 1 of the birth date is taken by another client's results,
 # number 2 by a left-over ".scp" file. Copies outside the data folder keep the state before.
 set -e
-mkdir -p C/NelvoTherapy/QDBZ5 C/Zaloha C/WooFqDaz9/ClientDatFull
-card() {  # folder, surname, first name, birth date, card name, ident
-  printf '%s\r\n' "$2" "$3" "$4" 'Dlouhá 12' '' '' '' '' '01.12.2026' '' "$5" '' "$5" 'F' "$6" \
-    '' '' '' '' '' '' '' '' '' '' | iconv -f UTF-8 -t CP1250 > "$1/$5.txt"
+. "$(dirname "$0")/../fixtures.sh"
+kept_card() {  # folder, surname, first name, birth date, card name, ident
+  card "$1/$5.txt" "$2" "$3" "$4" 'Dlouhá 12' '' '' '' '' '01.12.2026' '' "$5" '' "$5" 'F' "$6"
   cp "$1/$5.txt" "before-$5.txt"
 }
-card C/NelvoTherapy/QDBZ5 'Novák' 'Jan' '12.03.1975' 'Novák Jan 12031975' '19750312ErrorSoubAdrdat12345'
-card C/Zaloha 'Svoboda' 'Petr' '05.11.1960' 'Svoboda Petr 05111960' '19601105ErrorSoubAdrdat'
-head -c 908120 /dev/zero > C/WooFqDaz9/ClientDatFull/197503121.dat
-printf '\x03\x01' | dd of=C/WooFqDaz9/ClientDatFull/197503121.dat conv=notrunc status=none
+kept_card C/NelvoTherapy/QDBZ5 'Novák' 'Jan' '12.03.1975' 'Novák Jan 12031975' '19750312ErrorSoubAdrdat12345'
+kept_card C/Zaloha 'Svoboda' 'Petr' '05.11.1960' 'Svoboda Petr 05111960' '19601105ErrorSoubAdrdat'
+results 197503121 '\x03\x01'
 cp C/WooFqDaz9/ClientDatFull/197503121.dat before-197503121.dat
 : > C/WooFqDaz9/ClientDatFull/197503122.scp

@@ -1,13 +1,7 @@
 #!/usr/bin/env bash
 # The new results file: no detections, detection 1 selected, every date the time of the load;
 # the pathogen file all zero; the files naming the open client in code page 1250 with CR LF.
-crlf() {
-  local l
-  while IFS= read -r l || [ -n "$l" ]; do
-    [[ $l == *$'\r' ]] && l="${l%$'\r'} CR LF"
-    printf '%s\n' "$l"
-  done
-}
+. "$(dirname "$0")/../fixtures.sh"
 dat=C/WooFqDaz9/ClientDatFull/197503121.dat
 dtt=C/WooFqDaz9/ClientDatFull/197503121.dtt
 ls C/WooFqDaz9 C/WooFqDaz9/ClientDatFull

@@ -1,10 +1,4 @@
 #!/usr/bin/env bash
-# Prints the given lines (numbers) of a card as UTF-8 text.
-card_lines() {
-  local -a l
-  mapfile -t l < <(iconv -f CP1250 -t UTF-8 "$1" | tr -d '\r')
-  shift
-  for n in "$@"; do printf '%s\n' "${l[n - 1]}"; done
-}
+. "$(dirname "$0")/../fixtures.sh"
 ls -1 C/WooFqDaz9/ClientDatFull
 card_lines "C/NelvoTherapy/QDBZ5/Novák Jan 12031975.txt" 15
