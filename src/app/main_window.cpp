@@ -46,8 +46,7 @@ const std::string kDataDir = "C:\\WooFqDaz9\\";
 
 }  // namespace
 
-TForm1::TForm1(ui::Application& app)
-    : ui::Form(app, "Form1"), store_(std::make_unique<detection::ResultsStore>()) {
+TForm1::TForm1(ui::Application& app) : ui::Form(app, "Form1") {
   SetClientSize(1062, 668);
   SetColor(16698467);
   buildMainWindowControls(*this);
@@ -55,6 +54,11 @@ TForm1::TForm1(ui::Application& app)
 }
 
 TForm1::~TForm1() = default;
+
+detection::ResultsStore& TForm1::store() const {
+  if (!store_) store_ = std::make_unique<detection::ResultsStore>();
+  return *store_;
+}
 
 void TForm1::FormCreate() {
   get<ui::Button>("Language").Click();

@@ -54,8 +54,8 @@ class TForm1 : public ui::Form {
   bool novyklient = false;
   bool otevmozno = false;
   std::string SoubAdrdat, SoubAdrdatIdent, SoubAdrdatpatog, PodadrJm, ExportFr;
-  // The open client's results and the working arrays (allocated once, about 8 MB).
-  detection::ResultsStore& store() const { return *store_; }
+  // The open client's results and the working arrays (about 8 MB, allocated at first use).
+  detection::ResultsStore& store() const;
 
   // The shared font sizes as a window created after the main one sets them again: the byte of
   // "datFontScale.dat" or `fallback`, limited as at start-up.
@@ -114,7 +114,7 @@ class TForm1 : public ui::Form {
   void verifyResultsPath();
   void applyAnimalMode();
   bool loadResults();
-  std::unique_ptr<detection::ResultsStore> store_;
+  mutable std::unique_ptr<detection::ResultsStore> store_;
 };
 
 }  // namespace app

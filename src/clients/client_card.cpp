@@ -111,9 +111,11 @@ CardNames formCardNames(const std::string& surname, const std::string& firstName
   CardNames names;
   names.cardName = p + " " + j + " " + m + day + month + year;
   names.subdir = p + " " + j + " " + m + year;
-  names.prefix = "F" + app::bezdiakr(T(copyChars(surname, 1, 3))) +
-                 app::bezdiakr(T(copyChars(firstName, 1, 1))) +
-                 (withoutDiacritics ? app::bezdiakr(mark) : mark);
+  std::string prefix(1, 'F');
+  prefix += app::bezdiakr(T(copyChars(surname, 1, 3)));
+  prefix += app::bezdiakr(T(copyChars(firstName, 1, 1)));
+  prefix += withoutDiacritics ? app::bezdiakr(mark) : mark;
+  names.prefix = std::move(prefix);
   return names;
 }
 

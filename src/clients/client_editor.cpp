@@ -46,9 +46,10 @@ std::string describeCharacters(const std::string& chars) {
     const std::size_t start = pos;
     const char32_t c = sys::nextCodePoint(chars, pos);
     if (!out.empty()) out += ' ';
-    if (c < 0x20 || c == 0x7F)
-      out += "#" + std::to_string(static_cast<unsigned>(c));
-    else
+    if (c < 0x20 || c == 0x7F) {
+      out += '#';
+      out += std::to_string(static_cast<unsigned>(c));
+    } else
       out += chars.substr(start, pos - start);
   }
   return out;
