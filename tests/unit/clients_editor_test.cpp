@@ -113,3 +113,32 @@ TEST_F(ClientImportTest, ClosingTheEditorWhileWaitingEndsTheWait) {
 }
 
 }  // namespace
+
+namespace {
+
+// Enter moves through the editor in reading order and ends on the Save button.
+TEST(ClientEditorTest, EnterMovesThroughTheFieldsToSave) {
+  sys::TempDataRoot root;
+  ui::HeadlessToolkit kit;
+  app::Program program{kit.app};
+  ASSERT_TRUE(kit.app.dispatch([&program] { program.start(); }));
+  ui::userClick(program.mainWindow()->get("Novy"));
+  ui::Form& editor = *kit.app.findForm("Form2");
+  const char* const order[] = {
+      "Jmeno",           "Prijmeni",  "JmenoFix",  "Datum_naroz_den", "Datum_naroz_mesic",
+      "Datum_naroz_rok", "Bydliste1", "Bydliste2", "Poznamka1",       "Poznamka2",
+      "Telefon",         "Email",     "Save"};
+  ui::userType(editor.get("Jmeno"), "Jan");  // Save is enabled once the identity changes
+  const std::pair<const char*, const char*> valid[] = {
+      {"Datum_naroz_den", "12"}, {"Datum_naroz_mesic", "03"}, {"Datum_naroz_rok", "1975"}};
+  for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
+    for (const auto& [name, text] : valid)
+      if (std::string(order[i]) == name) ui::userType(editor.get(name), text);
+    ASSERT_EQ(editor.FocusedControl(), &editor.get(order[i])) << order[i];
+    ui::userEnterKey(editor.get(order[i]));
+  }
+  EXPECT_EQ(editor.FocusedControl(), &editor.get("Save"));
+  EXPECT_TRUE(kit.dialogs.takeLog().empty());
+}
+
+}  // namespace
