@@ -1,0 +1,10 @@
+# One test program per source file matching the patterns, linked to `library` and GoogleTest.
+function(nvt_glob_tests library)
+  file(GLOB sources CONFIGURE_DEPENDS ${ARGN})
+  foreach(source ${sources})
+    get_filename_component(name ${source} NAME_WE)
+    add_executable(${name} ${source})
+    target_link_libraries(${name} PRIVATE ${library} GTest::gtest_main)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES)
+  endforeach()
+endfunction()
