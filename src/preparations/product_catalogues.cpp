@@ -1,9 +1,11 @@
 #include "preparations/product_catalogues.h"
 
 #include <array>
+#include <charconv>
 #include <stdexcept>
 
 #include "preparations/name_tables.h"
+#include "sys/files.h"
 
 namespace preparations {
 
@@ -24,6 +26,45 @@ std::string productLineSwitchFile(int line) {
   };
   if (line < 1 || line > kProductLines) return {};
   return std::string(kFiles[static_cast<std::size_t>(line - 1)]);
+}
+
+bool FAZapnut(int volba) {
+  const std::string file = productLineSwitchFile(volba);
+  return !file.empty() && sys::FileExists(file);
+}
+
+namespace {
+constexpr std::string_view kPreparationSwitchDir = "C:\\WooFqDaz9\\PrepSwich\\";
+constexpr std::string_view kPreparationSwitchPrefix = "DopButt";
+}  // namespace
+
+std::string preparationSwitchFile(int volba) {
+  if (volba < 1 || volba > kSwitchablePreparations) return {};
+  std::string file(kPreparationSwitchDir);
+  file += kPreparationSwitchPrefix;
+  file += std::to_string(volba);
+  file += ".dat";
+  return file;
+}
+
+bool FAZapnutDopl(int volba) {
+  const std::string file = preparationSwitchFile(volba);
+  return !file.empty() && sys::FileExists(file);
+}
+
+std::bitset<kSwitchablePreparations + 1> switchedOnPreparations() {
+  std::bitset<kSwitchablePreparations + 1> on;
+  for (const std::string& name : sys::listFiles(std::string(kPreparationSwitchDir), "DopButt*.dat")) {
+    // Only the number as the dialogs write it: "DopButt083.dat" switches nothing.
+    const std::string_view digits = std::string_view(name).substr(
+        kPreparationSwitchPrefix.size(), name.size() - kPreparationSwitchPrefix.size() - 4);
+    int number = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (error != std::errc() || end != digits.data() + digits.size() || digits.empty() || digits[0] == '0')
+      continue;
+    if (number >= 1 && number <= kSwitchablePreparations) on.set(static_cast<std::size_t>(number));
+  }
+  return on;
 }
 
 std::string FASchuss1(int volba, int language) {

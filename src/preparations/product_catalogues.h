@@ -4,6 +4,7 @@
 // few rules that are not plain lookups and the grouping of supplements into selection dialogs.
 #pragma once
 
+#include <bitset>
 #include <optional>
 #include <span>
 #include <string>
@@ -23,6 +24,18 @@ inline constexpr int kProductLines = 10;
 // The settings file whose existence switches product line `line` (1..10) on for the detection
 // generator, as a Windows path; empty for any other number.
 std::string productLineSwitchFile(int line);
+// Product line `volba` switched on: its switch file exists (false outside 1..10).
+bool FAZapnut(int volba);
+
+// Preparation numbers that can be switched on for the detection generator.
+inline constexpr int kSwitchablePreparations = 400;
+// The empty file whose existence switches preparation `volba` (1..400) on; empty otherwise.
+std::string preparationSwitchFile(int volba);
+// Preparation `volba` switched on (false outside 1..400).
+bool FAZapnutDopl(int volba);
+// The same answer for every number at once, from one listing of the switch folder: a scan asks
+// about a thousand positions. Index = preparation number.
+std::bitset<kSwitchablePreparations + 1> switchedOnPreparations();
 
 // The product catalogues: product index in, name out; empty for an index without an entry.
 std::string FASchuss1(int volba, int language);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "preparations/product_catalogues.h"
+#include "sys/temp_root.h"
 
 namespace p = preparations;
 
@@ -217,6 +218,38 @@ TEST(ProductLinesTest, SwitchFiles) {
       {11, ""},
   };
   for (const auto& [line, file] : files) EXPECT_EQ(p::productLineSwitchFile(line), file) << line;
+}
+
+TEST(ProductLinesTest, FAZapnutFollowsTheSwitchFiles) {
+  sys::TempDataRoot root;
+  root.put("C/WooFqDaz9/datBB.dat", "");
+  root.put("C/WooFqDaz9/DATDIOCHI.DAT", "");  // matched without regard to case, as Windows does
+  for (int line = -1; line <= 11; ++line) EXPECT_EQ(p::FAZapnut(line), line == 2 || line == 10) << line;
+}
+
+TEST(PreparationSwitchesTest, FAZapnutDoplAndTheFolderListingAgree) {
+  sys::TempDataRoot root;
+  for (const char* name :
+       {"DopButt83.dat", "DopButt1.dat", "DopButt400.dat", "DopButt401.dat", "DopButt0.dat", "DopButt083.dat",
+        "DopButt30.txt", "DopButtX.dat", "dopbutt286.DAT"})
+    root.put(std::string("C/WooFqDaz9/PrepSwich/") + name, "");
+  EXPECT_EQ(p::preparationSwitchFile(83), "C:\\WooFqDaz9\\PrepSwich\\DopButt83.dat");
+  EXPECT_EQ(p::preparationSwitchFile(401), "");
+  const auto listed = p::switchedOnPreparations();
+  std::set<int> on;
+  for (int n = -1; n <= 402; ++n) {
+    if (p::FAZapnutDopl(n)) on.insert(n);
+    if (n >= 0 && n <= p::kSwitchablePreparations) {
+      EXPECT_EQ(listed.test(static_cast<std::size_t>(n)), p::FAZapnutDopl(n)) << n;
+    }
+  }
+  EXPECT_EQ(on, (std::set<int>{1, 83, 286, 400}));
+}
+
+TEST(PreparationSwitchesTest, NoFolderSwitchesNothingOn) {
+  sys::TempDataRoot root;
+  EXPECT_TRUE(p::switchedOnPreparations().none());
+  EXPECT_FALSE(p::FAZapnutDopl(30));
 }
 
 TEST(ProductCataloguesTest, EdgeCasesAndExactTexts) {
