@@ -87,6 +87,16 @@ void TForm1::wireHandlers() {
   click("Nactiklient", &TForm1::NactiklientClick);
   click("SoubAdrdatError", &TForm1::SoubAdrdatErrorClick);
   click("SetSoubAdrdat", &TForm1::SetSoubAdrdatClick);
+  click("Tlacitko", &TForm1::TlacitkoClick);
+  click("ZapsatFr", &TForm1::ZapsatFrClick);
+  click("Frequencytlac", &TForm1::FrequencytlacClick);
+  click("Antropie", &TForm1::AntropieClick);
+  click("Antropie1", &TForm1::Antropie1Click);
+  click("Graf", &TForm1::GrafClick);
+  click("Preparatytlac", &TForm1::PreparatytlacClick);
+  click("Preparatytlac1", &TForm1::PreparatytlacClick);
+  click("Frqadd", &TForm1::FrqaddClick);
+  get<ui::RadioGroup>("Detail").OnClick = [this] { DetailClick(); };
   wireWaitHelper(get<ui::Button>("TimerSouborAll"), get<ui::Timer>("TimerSoubor"));
 
   auto change = [this](const std::string& name, void (TForm1::*handler)()) {
@@ -574,6 +584,25 @@ std::string TForm1::moduleValue(const std::string& name) const {
   if (name == "SoubAdrdatpatog") return SoubAdrdatpatog;
   if (name == "PodadrJm") return PodadrJm;
   if (name == "ExportFr") return ExportFr;
+  if (name == "delenezmesic") return flag(delenezmesic);
+  if (name == "deleneztyden") return flag(deleneztyden);
+  if (name == "deleneztyd3") return flag(deleneztyd3);
+  if (name == "deleneztri") return flag(deleneztri);
+  if (name == "delenezhod") return flag(delenezhod);
+  if (name == "KolikHOD") return sys::IntToStr(KolikHOD);
+  if (name == "PocEntr") return sys::IntToStr(PocEntr);
+  if (name == "detailvolba") return sys::IntToStr(detailvolba);
+  if (name == "citlivost") return sys::IntToStr(citlivost);
+  if (name == "citlivostcelk") return sys::IntToStr(citlivostcelk);
+  if (name == "pocetzazn") return sys::IntToStr(pocetzazn);
+  if (name == "koefdelenez") return sys::IntToStr(koefdelenez);
+  if (name == "PctPp") return sys::IntToStr(PctPp);
+  if (name == "PctPn") return sys::IntToStr(PctPn);
+  if (name == "LikeLastLOG") return flag(LikeLastLOG);
+  if (name == "VegeHledej") return flag(VegeHledej);
+  if (name == "hledat") return flag(hledat);
+  if (name == "maxopak") return flag(maxopak);
+  if (name == "DatumKleint") return DatumKleint;
   throw std::invalid_argument("no module value " + name);
 }
 

@@ -4,13 +4,15 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "sys/datetime.h"
 #include "ui/form.h"
 
 namespace detection {
 struct ResultsStore;
-}
+struct VegetotestItems;
+}  // namespace detection
 namespace clients {
 class TForm2;
 }
@@ -54,6 +56,17 @@ class TForm1 : public ui::Form {
   bool novyklient = false;
   bool otevmozno = false;
   std::string SoubAdrdat, SoubAdrdatIdent, SoubAdrdatpatog, PodadrJm, ExportFr;
+  // The scan (recency of the client's detections, the model's derived values) and the results
+  // panel.
+  bool delenezmesic = true, deleneztyden = true, deleneztyd3 = true, deleneztri = true;
+  bool delenezhod = true;
+  int KolikHOD = 2;
+  int PocEntr = 10;
+  int detailvolba = 0;
+  int citlivost = 0, citlivostcelk = 0, pocetzazn = 0, koefdelenez = 0;
+  int PctPp = 0, PctPn = 0;
+  bool LikeLastLOG = false, VegeHledej = false, hledat = false, maxopak = false;
+  std::string DatumKleint;
   // The open client's results and the working arrays (about 8 MB, allocated at first use).
   detection::ResultsStore& store() const;
 
@@ -90,6 +103,16 @@ class TForm1 : public ui::Form {
   void NactiklientClick();
   void SoubAdrdatErrorClick();
   void SetSoubAdrdatClick();
+  // The scan and the results panel.
+  void TlacitkoClick();
+  void ZapsatFrClick();
+  void DetailClick();
+  void FrequencytlacClick();
+  void AntropieClick();
+  void Antropie1Click();
+  void GrafClick();
+  void PreparatytlacClick();
+  void FrqaddClick();
 
   // Pauses for `ticks` ticks of Timer1 (100 ms each), processing messages.
   void pauseTicks(int ticks);
@@ -114,6 +137,13 @@ class TForm1 : public ui::Form {
   void verifyResultsPath();
   void applyAnimalMode();
   bool loadResults();
+  // Scan steps.
+  detection::VegetotestItems readVegetotest(std::vector<std::string>& cutNotes);
+  int readKeptDetections();
+  void storeFullScan(bool pathogensStored);
+  void rotateVegetotest();
+  void storeFrequencyScan();
+  void unlockAfterScan();
   mutable std::unique_ptr<detection::ResultsStore> store_;
 };
 

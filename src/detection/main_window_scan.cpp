@@ -1,0 +1,434 @@
+// The Scan button: decides from the client's recency logs whether a detection may be made, runs
+// the detection model and stores the result in the client's results files.
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "app/main_window.h"
+#include "app/settings_files.h"
+#include "app/text_helpers.h"
+#include "app/wait_helper.h"
+#include "clients/client_card.h"
+#include "detection/detection_model.h"
+#include "detection/results_store.h"
+#include "preparations/product_catalogues.h"
+#include "sys/codepage.h"
+#include "sys/datetime.h"
+#include "sys/errors.h"
+#include "sys/files.h"
+#include "sys/numbers.h"
+#include "sys/record_file.h"
+#include "sys/text_file.h"
+#include "ui/application.h"
+#include "ui/services.h"
+
+namespace app {
+
+namespace {
+
+constexpr const char* kTraceMarker = "C:\\NelvoTherapy\\CKontrol.txt";
+constexpr const char* kPathogenNames = "C:\\WooFqDaz9\\Patgn0.txt";
+constexpr const char* kOwnPreparations = "C:\\WooFqDaz9\\Preparat.txt";
+constexpr int kMaxListedLines = detection::kPathogens;  // pathogens and own preparations
+constexpr int kMaxVegetotestItems = detection::kFindingEntries - 1;
+constexpr int kMaxKeptDetections = detection::kSlots - 1;
+constexpr int kDefaultKeptDetections = 10;
+// One "hour" of the rescan rule, in days, as the logs have always been read.
+constexpr double kHourOfRule = 0.04;
+
+// The buttons a scan locks; the unlock gives back only the client buttons, the results panel the
+// rest.
+constexpr const char* kLockedButtons[] = {
+    "Tlacitko",      "VegeTlac",       "Frequencytlac", "Antropie", "Antropie1", "Graf",        "FQToolopen",
+    "Preparatytlac", "Preparatytlac1", "Export1",       "Frqadd",   "Export",    "Therapytlac", "FrequGENER",
+    "Otevrit",       "Novy",           "BtDelete",      "EditN",    "Konec",     "Adresar"};
+constexpr const char* kClientButtons[] = {"Otevrit", "Novy", "BtDelete", "EditN", "Konec", "Adresar"};
+
+settings::Hodinovka logRecord(const std::string& ident, double when) {
+  settings::Hodinovka r;
+  const std::string ansi = sys::encodeAnsi(ident).substr(0, sizeof r.Hjmeno);
+  r.HjmenoLength = static_cast<std::uint8_t>(ansi.size());
+  std::copy(ansi.begin(), ansi.end(), r.Hjmeno);
+  r.Hhodina = when;
+  return r;
+}
+
+std::string logName(const settings::Hodinovka& r) {
+  return clients::shortString(r.HjmenoLength, r.Hjmeno, sizeof r.Hjmeno);
+}
+
+std::string upperAscii(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// The lines a list may take; the rest of a longer file is noted for the one message after the
+// model.
+int limitLines(int lines, int limit, const std::string& file, std::vector<std::string>& notes,
+               const TForm1& form) {
+  if (lines <= limit) return lines;
+  notes.push_back(ui::fillIn(form.FATisk(9017), {file, sys::IntToStr(lines), sys::IntToStr(limit)}));
+  return limit;
+}
+
+}  // namespace
+
+void TForm1::TlacitkoClick() {
+  ui::Application& application = app();
+  auto& progress = get<ui::Label>("PocitdlSCAN");
+  auto message = [&](const std::string& text) { application.dialogs().message(text); };
+  const bool tracing = sys::FileExists(kTraceMarker);
+  auto trace = [&](const std::string& text) {
+    if (tracing) message(text);
+  };
+  auto wait = [this] { waitOnce(*this); };
+  detection::ResultsStore& s = store();
+
+  // Lock.
+  for (const char* name : kLockedButtons) get(name).SetEnabled(false);
+  progress.SetCaption("");
+  progress.Show();
+  settings::remove("AdresaAktFQ.txt");
+  detailvolba = get<ui::RadioGroup>("Detail").ItemIndex();
+  double now = application.clock().now();
+  get<ui::Edit>("Datum_aktual").SetText(sys::DateToStr(now));
+  application.random().randomize();
+
+  // A results file that vanished since the client was opened: the detection would have nothing
+  // to be added to, and the pathogen file beside it must not run ahead of it. Checked before the
+  // logs, which would otherwise count a detection that was never stored.
+  if (!sys::FileExists(SoubAdrdat)) {
+    progress.SetCaption("");
+    progress.Hide();
+    message("Error Read 1\n" + ui::fillIn(FATisk(9018), {SoubAdrdat}));
+    unlockAfterScan();
+    return;
+  }
+
+  // Recency by day, from the log of every client's detection days.
+  delenezmesic = deleneztyden = deleneztyd3 = deleneztri = delenezhod = true;
+  {
+    const std::string log = settings::path("customer15.dat");
+    for (const settings::Hodinovka& r : sys::readAllRecords<settings::Hodinovka>(log)) {
+      if (logName(r) != SoubAdrdatIdent) continue;
+      if (r.Hhodina >= now - 30) delenezmesic = false;
+      if (r.Hhodina >= now - 7) deleneztyden = false;
+      if (r.Hhodina >= now - 4) deleneztyd3 = false;
+      if (r.Hhodina >= now - 1) deleneztri = false;
+    }
+    if (deleneztri) sys::appendRecord(log, logRecord(SoubAdrdatIdent, now));
+  }
+  progress.SetCaption("Check 3 Day");
+  wait();
+
+  // The same person entered again as a new client.
+  if (settings::exists("customer5.dat") && deleneztri) {
+    const std::string jmeno = upperAscii(bezdiakr(get<ui::Edit>("Jmeno").Text()));
+    const std::string prijmeni = upperAscii(bezdiakr(get<ui::Edit>("Prijmeni").Text()));
+    const long long den = sys::StrToInt(get<ui::Edit>("Datum_naroz_den").Text());
+    const long long mesic = sys::StrToInt(get<ui::Edit>("Datum_naroz_mesic").Text());
+    const long long rok = sys::StrToInt(get<ui::Edit>("Datum_naroz_rok").Text());
+    for (const clients::Klienttype& k :
+         sys::readAllRecords<clients::Klienttype>(settings::path("customer5.dat"))) {
+      if (upperAscii(bezdiakr(clients::shortString(k.jjLength, k.jj, sizeof k.jj))) == jmeno &&
+          upperAscii(bezdiakr(clients::shortString(k.ppLength, k.pp, sizeof k.pp))) == prijmeni &&
+          k.aktd >= now - 1 && k.dd == den && k.mm == mesic && k.rr == rok)
+        deleneztri = false;
+    }
+    wait();
+  }
+
+  // The hour log belongs to one day; a new day starts it empty.
+  const double today = std::floor(now);
+  if (settings::exists("DataHodNow.dat")) {
+    const double day = settings::readDate("DataHodNow.dat").value_or(0);
+    wait();
+    trace("1 Kontrola " + sys::DateToStr(day));
+    if (day != today) {
+      settings::remove("DataHodinovka.dat");
+      settings::remove("DataHodNow.dat");
+      settings::remove("DataHodAll.dat");
+      progress.SetCaption("X DtHod");
+      trace("2 Smaz X DtHod");
+    }
+  }
+  if (!settings::exists("DataHodNow.dat")) {
+    settings::writeDate("DataHodNow.dat", today);
+    waitForFile(*this, settings::path("DataHodNow.dat"));
+    settings::writeHodinovky("DataHodAll.dat", {});
+    waitForFile(*this, settings::path("DataHodAll.dat"));
+    settings::writeLines("DataHodinovka.dat", {FAZmenaFormat(sys::DateToStr(now))});
+    waitForFile(*this, settings::path("DataHodinovka.dat"));
+    progress.SetCaption("Nov Dt Hod");
+    trace("3 Nov Dt Hod");
+  }
+
+  const bool koruvela = koruvelaLG();
+  {
+    const std::string hoursFile = koruvela ? "zPocHODV.dll" : "zPocHOD.dll";
+    KolikHOD = koruvela ? 24 : 2;
+    if (const auto line = settings::readFirstLine(hoursFile)) {
+      KolikHOD = static_cast<int>(sys::StrToInt(*line));
+      wait();
+    }
+  }
+
+  // Recency by hour, from today's log.
+  if (settings::exists("DataHodNow.dat") && settings::exists("DataHodAll.dat")) {
+    const std::string log = settings::path("DataHodAll.dat");
+    for (const settings::Hodinovka& r : sys::readAllRecords<settings::Hodinovka>(log))
+      if (logName(r) == SoubAdrdatIdent && r.Hhodina >= now - KolikHOD * kHourOfRule) delenezhod = false;
+    if (delenezhod) sys::appendRecord(log, logRecord(SoubAdrdatIdent, now));
+    progress.SetCaption("Check Hod");
+    wait();
+  }
+
+  s.Aktz = 1;
+
+  progress.SetCaption("Dt Read All");
+  detection::readResults(SoubAdrdat, s.Klientdata);
+  wait();
+  s.KlinetPrenos = s.Klientdata;
+  wait();
+  const bool pathogensStored = sys::FileExists(SoubAdrdatpatog);
+  if (pathogensStored) {
+    progress.SetCaption("Dt Read All Natog");
+    detection::readPathogens(SoubAdrdatpatog, s.Klientdatapatog);
+    wait();
+    s.KlinetPrenospatog = s.Klientdatapatog;
+    wait();
+  }
+
+  detection::RecencyFlags flags{delenezmesic, deleneztyden, deleneztyd3, deleneztri};
+  pocetzazn = detection::startSlot(
+      s, flags, settings::exists("DBlockPtg.dat") || sys::FileExists(kOwnPreparations), application.random());
+  progress.SetCaption(delenezmesic ? "VV Dt =0" : "VVZat Dt Copy");
+
+  // The rescan rule.
+  if (koruvela ? !deleneztri : !delenezhod) {
+    progress.SetCaption("");
+    progress.Hide();
+    if (koruvela)
+      message(FATisk(127));
+    else if (otevrsoubor)
+      message(FATisk(107));
+    else
+      message(FATisk(107) + std::string(37, ' ') + FATisk(121));
+    get<ui::Button>("ZapsatFr").Click();
+    unlockAfterScan();
+    return;
+  }
+
+  // The model.
+  progress.SetCaption("Start Scan more than 1");
+  trace("4 More than 1 Z");
+  if (koruvela) {
+    for (const char* name : {"FrequencyPckPrep", "Frequency10", "FrequencyVit"})
+      get<ui::ListBox>(name).Clear();
+    for (const char* name : {"Edit3", "Edit4"}) get<ui::Edit>(name).Clear();
+  }
+  for (const char* name : {"Frequency", "Frequency1", "Frequency2", "Tirsel", "TirselPower"})
+    get<ui::ListBox>(name).Clear();
+  for (const char* name :
+       {"Celkovytime", "Poc_nalez", "Cas_celk", "Poc_nalez1", "Cas_celk1", "Poc_nalez2", "Cas_celk2"})
+    get<ui::Edit>(name).Clear();
+  for (const char* name : {"ZnackaCheck", "ZnackaCheck1", "ZnackaCheck2"})
+    get<ui::CheckBox>(name).SetChecked(false);
+
+  const detection::ProgramCounts counts =
+      detection::drawPrograms(s, get<ui::ScrollBar>("nastav_citlivost").Position(), detailvolba,
+                              get<ui::RadioGroup>("Detail").ItemIndex(), application.random());
+  citlivost = counts.citlivost;
+  citlivostcelk = counts.citlivostcelk;
+
+  if (deleneztri) {
+    koefdelenez = detection::koefdelenezOf(flags);
+    trace("5 Start Scan more than 3: " + sys::IntToStr(koefdelenez));
+    std::vector<std::string> cutNotes;
+    const auto preparations = preparations::switchedOnPreparations();
+    detection::FindingsSources sources;
+    sources.pathogens = [&]() -> std::optional<int> {
+      if (!settings::exists("DBlockPtg.dat")) return std::nullopt;
+      auto& memo = get<ui::Memo>("MemoNONE");
+      memo.SetLines(sys::readLines(kPathogenNames));
+      return limitLines(memo.Count(), kMaxListedLines, kPathogenNames, cutNotes, *this);
+    };
+    sources.ownPreparations = [&]() -> std::optional<int> {
+      if (!sys::FileExists(kOwnPreparations)) return std::nullopt;
+      auto& memo = get<ui::Memo>("MemoNONE");
+      memo.SetLines(sys::readLines(kOwnPreparations));
+      return limitLines(memo.Count(), kMaxListedLines, kOwnPreparations, cutNotes, *this);
+    };
+    sources.vegetotest = [&]() -> std::optional<detection::VegetotestItems> {
+      if (!settings::exists("datvegeTXT.dat")) return std::nullopt;
+      return readVegetotest(cutNotes);
+    };
+    sources.lineSwitch = [](int line) { return preparations::FAZapnut(line); };
+    sources.preparationSwitch = [&preparations](int number) {
+      return number >= 1 && number <= preparations::kSwitchablePreparations &&
+             preparations.test(static_cast<std::size_t>(number));
+    };
+    sources.qInformatika = [] { return settings::exists("datQIB.dat"); };
+    sources.purpleDose = [] { return settings::exists("datPurpV.dat"); };
+    const detection::FindingsResult found =
+        detection::drawFindings(s, flags, pocetzazn, sources, application.random());
+    PctPp = found.PctPp;
+    PctPn = found.PctPn;
+    VegeHledej = found.VegeHledej;
+    hledat = found.hledat;
+    maxopak = found.maxopak;
+    settings::remove("LikeLast1.dat");
+    wait();
+    progress.SetCaption("Scan OK");
+    trace("6 Scan OK before SAVE");
+    if (!cutNotes.empty()) {
+      std::string text;
+      for (const std::string& note : cutNotes) text += (text.empty() ? "" : "\n") + note;
+      message(text);
+    }
+    storeFullScan(pathogensStored);
+  } else {
+    storeFrequencyScan();
+  }
+
+  // The detection is made: show it, start the therapy in automatic mode, save and export it.
+  progress.SetCaption("");
+  progress.Hide();
+  message(FATisk(51));
+  get<ui::Button>("ZapsatFr").Click();
+  if (settings::exists("datAutomat.dat")) get<ui::Button>("Therapytlac").Click();
+  get<ui::Button>("Export").Click();
+  unlockAfterScan();
+}
+
+// The vegetotest items entered since the last scan ("DatVT0.dll" of the client's vegetotest
+// folder), or those of the newest detection again when the practitioner asked for them.
+detection::VegetotestItems TForm1::readVegetotest(std::vector<std::string>& cutNotes) {
+  const std::string dir = get<ui::Edit>("PRSAdresaVegeTXT").Text();
+  auto& memo = get<ui::Memo>("MemoNONEVege");
+  // A client opened before the vegetotest was switched on has no folder yet.
+  const std::string current = dir.empty() ? std::string() : dir + "DatVT0.dll";
+  const std::string newest = dir.empty() ? std::string() : dir + "DatVT1.dll";
+  auto exists = [](const std::string& file) { return !file.empty() && sys::FileExists(file); };
+  VegeHledej = false;
+  if (settings::exists("LikeLastAll.dat") && !exists(current)) {
+    if (exists(newest)) {
+      memo.SetLines(sys::readLines(newest));
+      if (memo.Count() == 0) {
+        LikeLastLOG = false;
+      } else {
+        sys::CopyFile(newest, current, false);
+        waitForFile(*this, current);
+        LikeLastLOG = true;
+      }
+    } else {
+      LikeLastLOG = false;
+    }
+  }
+  if (settings::exists("LikeLast1.dat") && exists(current)) LikeLastLOG = true;
+  settings::remove("LikeLast1.dat");
+  detection::VegetotestItems items;
+  if (exists(current)) {
+    memo.SetLines(sys::readLines(current));
+    items.count = limitLines(memo.Count(), kMaxVegetotestItems, current, cutNotes, *this);
+  }
+  items.LikeLastLOG = LikeLastLOG;
+  return items;
+}
+
+// The number of detections kept per client; a value the record cannot hold is replaced, and the
+// practitioner is told.
+int TForm1::readKeptDetections() {
+  const auto line = settings::readFirstLine("zPocEntr.dll");
+  if (!line) return kDefaultKeptDetections;
+  waitOnce(*this);
+  long long value = 0;
+  const bool number = sys::TryStrToInt(*line, value);
+  const int used =
+      number ? static_cast<int>(std::clamp<long long>(value, 1, kMaxKeptDetections)) : kDefaultKeptDetections;
+  if (!number || value != used)
+    app().dialogs().message(
+        ui::fillIn(FATisk(9019), {settings::path("zPocEntr.dll"), *line, sys::IntToStr(used)}));
+  return used;
+}
+
+void TForm1::storeFullScan(bool pathogensStored) {
+  detection::ResultsStore& s = store();
+  auto& progress = get<ui::Label>("PocitdlSCAN");
+  const bool tracing = sys::FileExists(kTraceMarker);
+  auto trace = [&](const std::string& text) {
+    if (tracing) app().dialogs().message(text);
+  };
+  const std::string resultsPath = get<ui::Edit>("PRSAdresaData").Text();
+  if (resultsPath.empty()) {
+    app().dialogs().message("No Address DatKlCest 2");
+    app().dialogs().message("No Address DatKlCest 3");
+    return;
+  }
+  if (!sys::FileExists(SoubAdrdat)) {
+    app().dialogs().message("Error Read 2");
+  } else {
+    progress.SetCaption("SCAN");
+    PocEntr = readKeptDetections();
+    waitOnce(*this);
+    if (settings::exists("datvegeTXT.dat")) rotateVegetotest();
+    trace("7 Move Dt a Save");
+  }
+  const int ticks = settings::exists("Slowpc.dat") ? 15 : 5;
+  pauseTicks(ticks);
+  pauseTicks(ticks);
+  if (!sys::FileExists(SoubAdrdat)) {
+    app().dialogs().message("Error Read 3");
+    return;
+  }
+  progress.SetCaption("SCAN Dt +");
+  const bool withPathogens = pathogensStored && sys::FileExists(SoubAdrdatpatog);
+  detection::shiftAndStore(s, PocEntr, app().clock().now(), withPathogens);
+  detection::writeResults(SoubAdrdat, s.Klientdata);
+  waitForFile(*this, SoubAdrdat);
+  if (withPathogens) {
+    detection::writePathogens(SoubAdrdatpatog, s.Klientdatapatog);
+    waitForFile(*this, SoubAdrdatpatog);
+  }
+  trace("9 Dt+ and Save");
+}
+
+// The client's vegetotest files move one detection older; this scan's items become the newest.
+void TForm1::rotateVegetotest() {
+  const std::string dir = get<ui::Edit>("PRSAdresaVegeTXT").Text();
+  if (dir.empty()) return;
+  auto file = [&dir](int d) { return dir + "DatVT" + std::to_string(d) + ".dll"; };
+  for (int d = PocEntr - 1; d >= 1; --d)
+    if (sys::FileExists(file(d))) sys::CopyFile(file(d), file(d + 1), false);
+  auto& memo = get<ui::Memo>("MemoNONEVege");
+  sys::writeLines(file(1), memo.Lines());
+  memo.Clear();
+  sys::writeLines(file(0), {});
+}
+
+void TForm1::storeFrequencyScan() {
+  const std::string resultsPath = get<ui::Edit>("PRSAdresaData").Text();
+  if (resultsPath.empty()) {
+    app().dialogs().message("No Address DatKlCest 4");
+    return;
+  }
+  if (!sys::FileExists(SoubAdrdat)) {
+    app().dialogs().message("Error Read 4");
+    return;
+  }
+  get<ui::Label>("PocitdlSCAN").SetCaption("SCAN Dt=Fq and Save");
+  detection::storeFrequenciesOnly(store(), app().clock().now());
+  detection::writeResults(SoubAdrdat, store().Klientdata);
+  waitForFile(*this, SoubAdrdat);
+  if (sys::FileExists(kTraceMarker)) app().dialogs().message("10 Dt = FREQ and Save");
+}
+
+void TForm1::unlockAfterScan() {
+  get("Tlacitko").SetEnabled(false);
+  get("VegeTlac").SetEnabled(false);
+  for (const char* name : kClientButtons) get(name).SetEnabled(true);
+}
+
+}  // namespace app

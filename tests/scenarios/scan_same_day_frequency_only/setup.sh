@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+. "$(dirname "$0")/../fixtures.sh"
+. "$(dirname "$0")/../scan_fixtures.sh"
+client 'Novák' 'Jan' '12.03.1975' 197503121
+results 197503121 '\x01\x01'
+f=C/WooFqDaz9/ClientDatFull/197503121.dat
+poke $f 408808 '\x05\x50\x01'
+cp $f before.dat
+log_record C/WooFqDaz9/customer15.dat 197503121 '\xab\xaa\xaa\xaa\x0a\xa4\xe6\x40'
+hour_log_day '\x00\x00\x00\x00\x00\xa4\xe6\x40'
+log_record C/WooFqDaz9/DataHodAll.dat 197503121 '\xab\xaa\xaa\xaa\x0a\xa4\xe6\x40'

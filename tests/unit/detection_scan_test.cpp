@@ -1,0 +1,186 @@
+// The Scan button's handling of settings and files that are not as they should be: the number of
+// kept detections, a results file gone since the client was opened, the same person entered
+// again.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/main_window.h"
+#include "app/program.h"
+#include "detection/results_store.h"
+#include "sys/datetime.h"
+#include "sys/files.h"
+#include "sys/temp_root.h"
+#include "sys/text_file.h"
+#include "ui/headless.h"
+#include "ui/user_actions.h"
+
+namespace {
+
+constexpr const char* kCard = "C:\\NelvoTherapy\\QDBZ5\\Novak Jan 12031975.txt";
+constexpr const char* kResults = "C:\\WooFqDaz9\\ClientDatFull\\197503121.dat";
+constexpr const char* kResultsHost = "C/WooFqDaz9/ClientDatFull/197503121.dat";
+
+class ScanTest : public ::testing::Test {
+ protected:
+  sys::TempDataRoot root;
+  ui::HeadlessToolkit kit;
+  app::Program program{kit.app};
+  app::TForm1* main = nullptr;
+
+  void SetUp() override {
+    kit.clock.set(sys::encodeDateTime({2026, 12, 12, 10, 0, 0, 0}));
+    std::vector<std::string> card = {"Novak",
+                                     "Jan",
+                                     "12.03.1975",
+                                     "",
+                                     "",
+                                     "",
+                                     "",
+                                     "",
+                                     "01.12.2026",
+                                     "",
+                                     "Novak Jan 12031975",
+                                     "",
+                                     "Novak Jan 12031975",
+                                     "F",
+                                     "197503121"};
+    card.resize(25);
+    sys::ForceDirectories("C:\\NelvoTherapy\\QDBZ5");
+    sys::writeLines(kCard, card);
+    ASSERT_TRUE(kit.app.dispatch([this] { program.start(); }));
+    main = program.mainWindow();
+  }
+
+  // Results holding `count` detections, then the client opened with Open.
+  void openClient(int count) {
+    auto results = std::make_unique<detection::Vysledkyklient>();
+    detection::clearResults(*results, kit.clock.now() - 40);
+    results->AKTt[0][0] = static_cast<std::uint8_t>(count);
+    sys::ForceDirectories("C:\\WooFqDaz9\\ClientDatFull");
+    detection::writeResults(kResults, *results);
+    kit.dialogs.queueChoice(kCard);
+    ui::userClick(main->get("Otevrit"));
+    kit.dialogs.takeLog();
+  }
+
+  // Empty logs, as at a first start: the next scan is the client's first of the day.
+  void startNewDay() {
+    sys::replaceFile("C:\\WooFqDaz9\\customer15.dat", "");
+    sys::DeleteFile("C:\\WooFqDaz9\\DataHodNow.dat");
+  }
+
+  int storedCount() const { return static_cast<unsigned char>(root.get(kResultsHost).at(0)); }
+  std::vector<std::string> scan() {
+    ui::userClick(main->get("Tlacitko"));
+    return kit.dialogs.takeLog();
+  }
+};
+
+struct KeptCase {
+  const char* file;  // nullptr: no file
+  int PocEntr;
+  int countAfter;  // of 68 stored
+  bool told;
+};
+
+TEST_F(ScanTest, KeptDetectionsOutsideTheRecordAreLimitedAndReported) {
+  const KeptCase cases[] = {
+      {nullptr, 10, 68, false}, {"69", 69, 69, false}, {"5", 5, 68, false},    {"70", 69, 69, true},
+      {"200", 69, 69, true},    {"-1", 1, 68, true},   {"zehn", 10, 68, true}, {"", 10, 68, true},
+  };
+  for (const KeptCase& c : cases) {
+    SCOPED_TRACE(c.file ? c.file : "(no file)");
+    if (c.file)
+      sys::writeLines("C:\\WooFqDaz9\\zPocEntr.dll", {c.file});
+    else
+      sys::DeleteFile("C:\\WooFqDaz9\\zPocEntr.dll");
+    startNewDay();
+    openClient(68);
+    const std::vector<std::string> log = scan();
+    EXPECT_EQ(main->PocEntr, c.PocEntr);
+    EXPECT_EQ(storedCount(), c.countAfter);
+    bool told = false;
+    for (const std::string& line : log) told = told || line.find("zPocEntr.dll") != std::string::npos;
+    EXPECT_EQ(told, c.told);
+    EXPECT_EQ(log.back(), main->FATisk(51));
+  }
+}
+
+TEST_F(ScanTest, AResultsFileGoneSinceOpeningStoresNothingAndUnlocks) {
+  openClient(3);
+  sys::DeleteFile(kResults);
+  const std::vector<std::string> log = scan();
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_EQ(log[0].rfind("Error Read 1\n", 0), 0u) << log[0];
+  EXPECT_NE(log[0].find(kResults), std::string::npos);
+  EXPECT_FALSE(sys::FileExists(kResults));
+  // The logs do not count a detection that was never stored.
+  EXPECT_FALSE(sys::FileExists("C:\\WooFqDaz9\\DataHodAll.dat") &&
+               sys::FileSize("C:\\WooFqDaz9\\DataHodAll.dat") > 0);
+  EXPECT_EQ(sys::FileSize("C:\\WooFqDaz9\\customer15.dat"), 0);
+  EXPECT_FALSE(main->get("Tlacitko").Enabled());
+  for (const char* name : {"Otevrit", "Novy", "BtDelete", "EditN", "Konec", "Adresar"})
+    EXPECT_TRUE(main->get(name).Enabled()) << name;
+}
+
+// One entry of the recent-person list.
+void addPerson(const char* first, const char* surname, double when, int d, int m, int y) {
+  struct __attribute__((packed)) Entry {
+    std::uint8_t jjLength;
+    char jj[40];
+    std::uint8_t ppLength;
+    char pp[40];
+    std::uint8_t filler1[6];
+    double aktd;
+    std::int32_t dd, mm, rr;
+    std::uint8_t filler2[4];
+  } e{};
+  static_assert(sizeof(Entry) == 112);
+  e.jjLength = static_cast<std::uint8_t>(std::strlen(first));
+  std::memcpy(e.jj, first, e.jjLength);
+  e.ppLength = static_cast<std::uint8_t>(std::strlen(surname));
+  std::memcpy(e.pp, surname, e.ppLength);
+  e.aktd = when;
+  e.dd = d;
+  e.mm = m;
+  e.rr = y;
+  std::string bytes = sys::FileExists("C:\\WooFqDaz9\\customer5.dat")
+                          ? sys::readFile("C:\\WooFqDaz9\\customer5.dat")
+                          : std::string();
+  bytes.append(reinterpret_cast<const char*>(&e), sizeof e);
+  sys::replaceFile("C:\\WooFqDaz9\\customer5.dat", bytes);
+}
+
+struct PersonCase {
+  const char* first;
+  const char* surname;  // code page 1250
+  double hoursAgo;
+  int d, m, y;
+  bool samePerson;
+};
+
+TEST_F(ScanTest, TheSamePersonWithinADayGetsOnlyNewFrequencies) {
+  const PersonCase cases[] = {
+      {"Jan", "Nov\xE1k", 2, 12, 3, 1975, true},  // accent and case do not matter
+      {"JAN", "novak", 23, 12, 3, 1975, true},
+      {"Jan", "Novak", 25, 12, 3, 1975, false},  // more than a day ago
+      {"Jan", "Novak", 2, 12, 3, 1976, false},   // another birth year
+      {"Jana", "Novak", 2, 12, 3, 1975, false},  // another first name
+  };
+  for (const PersonCase& c : cases) {
+    SCOPED_TRACE(std::string(c.first) + " " + std::to_string(c.hoursAgo));
+    startNewDay();
+    sys::DeleteFile("C:\\WooFqDaz9\\customer5.dat");
+    addPerson(c.first, c.surname, kit.clock.now() - c.hoursAgo / 24, c.d, c.m, c.y);
+    openClient(1);
+    scan();
+    EXPECT_EQ(main->deleneztri, !c.samePerson);
+    EXPECT_EQ(storedCount(), c.samePerson ? 1 : 2);
+  }
+}
+
+}  // namespace
