@@ -70,3 +70,84 @@ crlf() {
     printf '%s\n' "$l"
   done
 }
+
+# The 8 bytes (printf escapes, little-endian) of the binary64 nearest to NUM/DEN, halves to even;
+# NUM and DEN are non-negative integers, the quotient below 2^53.
+double_bytes_of() {  # NUM DEN
+  local num=$1 den=$2 q r m=0 nbits=0 e=0 t bits i out=''
+  if ((num == 0)); then
+    printf '%s' '\x00\x00\x00\x00\x00\x00\x00\x00'
+    return
+  fi
+  q=$((num / den)) r=$((num % den))
+  if ((q > 0)); then
+    t=$q
+    while ((t > 0)); do ((t >>= 1, nbits++)) || true; done
+    m=$q e=$((nbits - 1))
+  else
+    # Leading zero bits of the fraction only move the exponent.
+    while ((m == 0)); do
+      ((r *= 2, e--)) || true
+      if ((r >= den)); then m=1 r=$((r - den)); fi
+    done
+    nbits=1
+  fi
+  while ((nbits < 53)); do
+    ((r *= 2, m *= 2, nbits++)) || true
+    if ((r >= den)); then m=$((m + 1)) r=$((r - den)); fi
+  done
+  r=$((r * 2))
+  if ((r > den || (r == den && (m & 1)))); then
+    m=$((m + 1))
+    if ((m >> 53)); then m=$((m >> 1)) e=$((e + 1)); fi
+  fi
+  bits=$((((e + 1023) << 52) | (m & ((1 << 52) - 1))))
+  for ((i = 0; i < 8; i++)); do out+=$(printf '\\x%02x' $(((bits >> (8 * i)) & 255))); done
+  printf '%s' "$out"
+}
+
+# The bytes of a decimal number text such as 7, 12.345 or 0.5.
+double_bytes() {  # DECIMAL
+  local int=${1%%.*} frac='' den=1
+  [[ $1 == *.* ]] && frac=${1#*.}
+  [[ -n $frac ]] && den=1${frac//?/0}
+  double_bytes_of $((10#${int:-0} * den + 10#${frac:-0})) "$den"
+}
+
+# A client's results file (made with `results`): element [K] of program ENTRY of list LIST in
+# detection SLOT (all from 1, as the file's layout counts them) := DECIMAL.
+results_value() {  # IDENT SLOT LIST ENTRY K DECIMAL
+  poke "C/WooFqDaz9/ClientDatFull/$1.dat" $((8 + 5840 * ($2 - 1) + 1168 * ($3 - 1) + 16 * ($4 - 1) + 8 * ($5 - 1))) \
+    "$(double_bytes "$6")"
+}
+
+# The programs of list LIST in detection SLOT, each given as FREQUENCY:MINUTES, and the list's
+# count and minutes (entry 71) as a scan stores them.
+results_programs() {  # IDENT SLOT LIST FREQUENCY:MINUTES...
+  local ident=$1 slot=$2 list=$3 e=0 minutes=0 p
+  shift 3
+  for p in "$@"; do
+    e=$((e + 1))
+    results_value "$ident" "$slot" "$list" $e 1 "${p%%:*}"
+    results_value "$ident" "$slot" "$list" $e 2 "${p#*:}"
+    minutes=$((minutes + ${p#*:}))
+  done
+  results_value "$ident" "$slot" "$list" 70 1 $e
+  results_value "$ident" "$slot" "$list" 71 1 $e
+  results_value "$ident" "$slot" "$list" 71 2 $minutes
+}
+
+# Byte [K] of finding ENTRY of findings list LIST in detection SLOT := VALUE (0..255).
+results_finding() {  # IDENT SLOT LIST ENTRY K VALUE
+  poke "C/WooFqDaz9/ClientDatFull/$1.dat" $((408808 + 795 * ($2 - 1) + 159 * ($3 - 1) + 3 * ($4 - 1) + ($5 - 1))) \
+    "$(printf '\\x%02x' "$6")"
+}
+
+# The date and time of detection SLOT, "YYYY-MM-DD HH:MM:SS" in local time.
+results_date() {  # IDENT SLOT DATETIME
+  local days seconds
+  days=$(($(date -u -d "${3% *}" +%s) / 86400 + 25569))
+  seconds=$(date -u -d "1970-01-01 ${3#* }" +%s)
+  poke "C/WooFqDaz9/ClientDatFull/$1.dat" $((907560 + 8 * ($2 - 1))) \
+    "$(double_bytes_of $((days * 86400 + seconds)) 86400)"
+}
