@@ -1,16 +1,20 @@
 // A full scan of a client with a long history: 69 stored detections, 2000 pathogen names, 2000
-// own preparations, every product line and preparation switched on. The pauses and waits of the
+// own preparations, every product line and preparation switched on, on a day when another
+// client was scanned already. The pauses and waits of the
 // scan pass in virtual time, so this measures the program's own work, which is bounded by what
 // writing the two results files costs: BM_WriteResultsBytes writes the same bytes into the same
 // folder for comparison.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/main_window.h"
 #include "app/program.h"
+#include "app/settings_files.h"
 #include "detection/results_store.h"
 #include "preparations/product_catalogues.h"
 #include "sys/datetime.h"
@@ -89,18 +93,30 @@ void BM_FullScan(benchmark::State& state) {
   app::TForm1& main = *program.mainWindow();
   kit.dialogs.queueChoice(kCard);
   kit.app.dispatch([&] { main.get<ui::Button>("Otevrit").Click(); });
+  app::settings::Hodinovka lastScan;
+  lastScan.HjmenoLength = 9;
+  std::memcpy(lastScan.Hjmeno, "197503121", 9);
+  lastScan.Hhodina = today - 2;
+  app::settings::Hodinovka otherClient;
+  otherClient.HjmenoLength = 9;
+  std::memcpy(otherClient.Hjmeno, "198002011", 9);
+  otherClient.Hhodina = today - 0.1;
+  app::settings::writeDate("DataHodNow.dat", std::floor(today));
   for (auto _ : state) {
     state.PauseTiming();
-    // Every round is the first scan of a day, so that each one is a full scan that stores.
-    sys::DeleteFile("C:\\WooFqDaz9\\customer15.dat");
-    sys::DeleteFile("C:\\WooFqDaz9\\DataHodNow.dat");
+    // Every round is the client's first scan for two days, after another client's scan this
+    // morning: it walks the stored values and stores in full.
+    app::settings::writeHodinovky("customer15.dat", {lastScan, otherClient});
+    app::settings::writeHodinovky("DataHodAll.dat", {otherClient});
     main.get("Tlacitko").SetEnabled(true);
     kit.dialogs.takeLog();
     state.ResumeTiming();
     kit.app.dispatch([&] { main.get<ui::Button>("Tlacitko").Click(); });
   }
   const std::vector<std::string> log = kit.dialogs.takeLog();
-  if (log.empty() || log.front().rfind("Error", 0) == 0) state.SkipWithError("the scan did not complete");
+  if (log.empty() || log.front().rfind("Error", 0) == 0)
+    state.SkipWithError(
+        ("the scan did not complete: " + (log.empty() ? std::string("no message") : log.front())).c_str());
 }
 BENCHMARK(BM_FullScan)->Unit(benchmark::kMillisecond);
 

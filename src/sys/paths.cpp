@@ -1,6 +1,7 @@
 #include "sys/paths.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <mutex>
 #include <optional>
@@ -44,14 +45,33 @@ char upperAscii(char c) {
 std::optional<std::string> findEntry(const fs::path& dir, const std::string& name) {
   std::error_code ec;
   if (fs::exists(fs::symlink_status(dir / name, ec))) return name;
-  const std::u32string key = caseFoldKey(name);
+  // Most names are ASCII; comparing those directly spares the full case folding of every entry
+  // of the folder, which a check for a missing file would otherwise pay.
+  auto ascii = [](std::string_view s) {
+    return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  };
+  auto asciiEqualNoCase = [](std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+             return std::tolower(static_cast<unsigned char>(x)) ==
+                    std::tolower(static_cast<unsigned char>(y));
+           });
+  };
+  const bool asciiName = ascii(name);
+  std::optional<std::u32string> key;
   std::optional<std::string> best;
   fs::directory_iterator it(dir, ec);
   if (ec) return std::nullopt;
   for (const fs::directory_iterator end; it != end; it.increment(ec)) {
     if (ec) break;
     std::string entry = it->path().filename().string();
-    if (caseFoldKey(entry) == key && (!best || entry < *best)) best = std::move(entry);
+    bool same;
+    if (asciiName && ascii(entry)) {
+      same = asciiEqualNoCase(entry, name);
+    } else {
+      if (!key) key = caseFoldKey(name);
+      same = caseFoldKey(entry) == *key;
+    }
+    if (same && (!best || entry < *best)) best = std::move(entry);
   }
   return best;
 }
