@@ -3,3 +3,5 @@
 . "$(dirname "$0")/../scan_fixtures.sh"
 client 'Novák' 'Jan' '12.03.1975' 197503121
 results 197503121
+mkdir -p C/NelvoTherapy
+: > C/NelvoTherapy/CKontrol.txt
