@@ -107,6 +107,11 @@ void TForm1::TlacitkoClick() {
     return;
   }
 
+  // Pathogens switched on without their names: the model could not run. The file error ends the
+  // scan here, before the logs would count a detection that was never made.
+  if (settings::exists("DBlockPtg.dat") && !sys::FileExists(kPathogenNames))
+    throw sys::IoError(2, kPathogenNames);
+
   // Recency by day, from the log of every client's detection days.
   delenezmesic = deleneztyden = deleneztyd3 = deleneztri = delenezhod = true;
   {
