@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/main_window.h"
@@ -99,12 +101,20 @@ void TForm1::TlacitkoClick() {
   // A results file that vanished since the client was opened: the detection would have nothing
   // to be added to, and the pathogen file beside it must not run ahead of it. Checked before the
   // logs, which would otherwise count a detection that was never stored.
-  if (!sys::FileExists(SoubAdrdat)) {
+  // A file replaced by one of another size since then is left as it is, as at the load.
+  auto refuse = [&](const std::string& text) {
     progress.SetCaption("");
     progress.Hide();
-    message("Error Read 1\n" + ui::fillIn(FATisk(9018), {SoubAdrdat}));
+    message(text);
     unlockAfterScan();
-    return;
+  };
+  if (!sys::FileExists(SoubAdrdat)) return refuse("Error Read 1\n" + ui::fillIn(FATisk(9018), {SoubAdrdat}));
+  for (const auto& [file, size] : {std::pair{SoubAdrdat, sizeof(detection::Vysledkyklient)},
+                                   std::pair{SoubAdrdatpatog, sizeof(detection::Vysledkyklientpatog)}}) {
+    const std::int64_t actual = sys::FileExists(file) ? sys::FileSize(file) : static_cast<std::int64_t>(size);
+    if (actual != static_cast<std::int64_t>(size))
+      return refuse(ui::fillIn(FATisk(9016),
+                               {file, sys::IntToStr(actual), sys::IntToStr(static_cast<long long>(size))}));
   }
 
   // Pathogens switched on without their names: the model could not run. The file error ends the

@@ -16,6 +16,7 @@
 #include "sys/temp_root.h"
 #include "sys/text_file.h"
 #include "ui/headless.h"
+#include "ui/services.h"
 #include "ui/user_actions.h"
 
 namespace {
@@ -125,6 +126,32 @@ TEST_F(ScanTest, AResultsFileGoneSinceOpeningStoresNothingAndUnlocks) {
   EXPECT_FALSE(main->get("Tlacitko").Enabled());
   for (const char* name : {"Otevrit", "Novy", "BtDelete", "EditN", "Konec", "Adresar"})
     EXPECT_TRUE(main->get(name).Enabled()) << name;
+}
+
+TEST_F(ScanTest, AFileOfTheWrongSizeSinceOpeningIsLeftAsItIs) {
+  struct Damaged {
+    const char* path;
+    const char* host;
+    const char* expectedSize;
+  };
+  const Damaged cases[] = {
+      {kResults, kResultsHost, "908120"},
+      {"C:\\WooFqDaz9\\ClientDatFull\\197503121.dtt", "C/WooFqDaz9/ClientDatFull/197503121.dtt", "1680000"},
+  };
+  root.put("C/WooFqDaz9/DBlockPtg.dat", "");
+  root.put("C/WooFqDaz9/Patgn0.txt", "Pathogen\r\n");
+  for (const Damaged& c : cases) {
+    SCOPED_TRACE(c.path);
+    startNewDay();
+    openClient(3);
+    root.put(c.host, "short");
+    EXPECT_EQ(scan(),
+              std::vector<std::string>{ui::fillIn(main->FATisk(9016), {c.path, "5", c.expectedSize})});
+    EXPECT_EQ(root.get(c.host), "short");
+    EXPECT_EQ(sys::FileSize("C:\\WooFqDaz9\\customer15.dat"), 0);
+    EXPECT_TRUE(main->get("Otevrit").Enabled());
+    sys::DeleteFile(c.path);  // the next open makes it anew
+  }
 }
 
 // One entry of the recent-person list.
