@@ -1,7 +1,6 @@
 // The Scan button: decides from the client's recency logs whether a detection may be made, runs
 // the detection model and stores the result in the client's results files.
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -14,9 +13,9 @@
 #include "app/wait_helper.h"
 #include "clients/client_card.h"
 #include "detection/detection_model.h"
+#include "detection/recency.h"
 #include "detection/results_store.h"
 #include "preparations/product_catalogues.h"
-#include "sys/codepage.h"
 #include "sys/datetime.h"
 #include "sys/errors.h"
 #include "sys/files.h"
@@ -37,8 +36,6 @@ constexpr int kMaxListedLines = detection::kPathogens;  // pathogens and own pre
 constexpr int kMaxVegetotestItems = detection::kFindingEntries - 1;
 constexpr int kMaxKeptDetections = detection::kSlots - 1;
 constexpr int kDefaultKeptDetections = 10;
-// One "hour" of the rescan rule, in days, as the logs have always been read.
-constexpr double kHourOfRule = 0.04;
 
 // The buttons a scan locks; the unlock gives back only the client buttons, the results panel the
 // rest.
@@ -47,24 +44,6 @@ constexpr const char* kLockedButtons[] = {
     "Preparatytlac", "Preparatytlac1", "Export1",       "Frqadd",   "Export",    "Therapytlac", "FrequGENER",
     "Otevrit",       "Novy",           "BtDelete",      "EditN",    "Konec",     "Adresar"};
 constexpr const char* kClientButtons[] = {"Otevrit", "Novy", "BtDelete", "EditN", "Konec", "Adresar"};
-
-settings::Hodinovka logRecord(const std::string& ident, double when) {
-  settings::Hodinovka r;
-  const std::string ansi = sys::encodeAnsi(ident).substr(0, sizeof r.Hjmeno);
-  r.HjmenoLength = static_cast<std::uint8_t>(ansi.size());
-  std::copy(ansi.begin(), ansi.end(), r.Hjmeno);
-  r.Hhodina = when;
-  return r;
-}
-
-std::string logName(const settings::Hodinovka& r) {
-  return clients::shortString(r.HjmenoLength, r.Hjmeno, sizeof r.Hjmeno);
-}
-
-std::string upperAscii(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
 
 // The lines a list may take; the rest of a longer file is noted for the one message after the
 // model.
@@ -94,14 +73,14 @@ void TForm1::TlacitkoClick() {
   progress.Show();
   settings::remove("AdresaAktFQ.txt");
   detailvolba = get<ui::RadioGroup>("Detail").ItemIndex();
-  double now = application.clock().now();
+  const double now = application.clock().now();
   get<ui::Edit>("Datum_aktual").SetText(sys::DateToStr(now));
   application.random().randomize();
 
   // A results file that vanished since the client was opened: the detection would have nothing
-  // to be added to, and the pathogen file beside it must not run ahead of it. Checked before the
-  // logs, which would otherwise count a detection that was never stored.
-  // A file replaced by one of another size since then is left as it is, as at the load.
+  // to be added to, and the pathogen file beside it must not run ahead of it. A file replaced by
+  // one of another size is left as it is, as at the load. Both are checked before the logs,
+  // which would otherwise count a detection that was never stored.
   auto refuse = [&](const std::string& text) {
     progress.SetCaption("");
     progress.Hide();
@@ -123,35 +102,29 @@ void TForm1::TlacitkoClick() {
     throw sys::IoError(2, kPathogenNames);
 
   // Recency by day, from the log of every client's detection days.
-  delenezmesic = deleneztyden = deleneztyd3 = deleneztri = delenezhod = true;
   {
     const std::string log = settings::path("customer15.dat");
-    for (const settings::Hodinovka& r : sys::readAllRecords<settings::Hodinovka>(log)) {
-      if (logName(r) != SoubAdrdatIdent) continue;
-      if (r.Hhodina >= now - 30) delenezmesic = false;
-      if (r.Hhodina >= now - 7) deleneztyden = false;
-      if (r.Hhodina >= now - 4) deleneztyd3 = false;
-      if (r.Hhodina >= now - 1) deleneztri = false;
-    }
-    if (deleneztri) sys::appendRecord(log, logRecord(SoubAdrdatIdent, now));
+    const detection::RecencyFlags flags =
+        detection::recencyByDay(sys::readAllRecords<settings::Hodinovka>(log), SoubAdrdatIdent, now);
+    delenezmesic = flags.delenezmesic;
+    deleneztyden = flags.deleneztyden;
+    deleneztyd3 = flags.deleneztyd3;
+    deleneztri = flags.deleneztri;
+    delenezhod = true;
+    if (deleneztri) sys::appendRecord(log, detection::logRecord(SoubAdrdatIdent, now));
   }
   progress.SetCaption("Check 3 Day");
   wait();
 
   // The same person entered again as a new client.
   if (settings::exists("customer5.dat") && deleneztri) {
-    const std::string jmeno = upperAscii(bezdiakr(get<ui::Edit>("Jmeno").Text()));
-    const std::string prijmeni = upperAscii(bezdiakr(get<ui::Edit>("Prijmeni").Text()));
-    const long long den = sys::StrToInt(get<ui::Edit>("Datum_naroz_den").Text());
-    const long long mesic = sys::StrToInt(get<ui::Edit>("Datum_naroz_mesic").Text());
-    const long long rok = sys::StrToInt(get<ui::Edit>("Datum_naroz_rok").Text());
-    for (const clients::Klienttype& k :
-         sys::readAllRecords<clients::Klienttype>(settings::path("customer5.dat"))) {
-      if (upperAscii(bezdiakr(clients::shortString(k.jjLength, k.jj, sizeof k.jj))) == jmeno &&
-          upperAscii(bezdiakr(clients::shortString(k.ppLength, k.pp, sizeof k.pp))) == prijmeni &&
-          k.aktd >= now - 1 && k.dd == den && k.mm == mesic && k.rr == rok)
-        deleneztri = false;
-    }
+    const detection::PersonIdentity client{get<ui::Edit>("Jmeno").Text(), get<ui::Edit>("Prijmeni").Text(),
+                                           sys::StrToInt(get<ui::Edit>("Datum_naroz_den").Text()),
+                                           sys::StrToInt(get<ui::Edit>("Datum_naroz_mesic").Text()),
+                                           sys::StrToInt(get<ui::Edit>("Datum_naroz_rok").Text())};
+    if (detection::samePersonWithinDay(
+            sys::readAllRecords<clients::Klienttype>(settings::path("customer5.dat")), client, now))
+      deleneztri = false;
     wait();
   }
 
@@ -193,9 +166,9 @@ void TForm1::TlacitkoClick() {
   // Recency by hour, from today's log.
   if (settings::exists("DataHodNow.dat") && settings::exists("DataHodAll.dat")) {
     const std::string log = settings::path("DataHodAll.dat");
-    for (const settings::Hodinovka& r : sys::readAllRecords<settings::Hodinovka>(log))
-      if (logName(r) == SoubAdrdatIdent && r.Hhodina >= now - KolikHOD * kHourOfRule) delenezhod = false;
-    if (delenezhod) sys::appendRecord(log, logRecord(SoubAdrdatIdent, now));
+    delenezhod = !detection::detectedWithinHours(sys::readAllRecords<settings::Hodinovka>(log),
+                                                 SoubAdrdatIdent, now, KolikHOD);
+    if (delenezhod) sys::appendRecord(log, detection::logRecord(SoubAdrdatIdent, now));
     progress.SetCaption("Check Hod");
     wait();
   }

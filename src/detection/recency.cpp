@@ -1,0 +1,65 @@
+#include "detection/recency.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "app/text_helpers.h"
+#include "sys/codepage.h"
+
+namespace detection {
+
+namespace {
+
+std::string comparable(const std::string& name) {
+  std::string s = app::bezdiakr(name);
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+}  // namespace
+
+app::settings::Hodinovka logRecord(const std::string& ident, double when) {
+  app::settings::Hodinovka r;
+  const std::string ansi = sys::encodeAnsi(ident).substr(0, sizeof r.Hjmeno);
+  r.HjmenoLength = static_cast<std::uint8_t>(ansi.size());
+  std::copy(ansi.begin(), ansi.end(), r.Hjmeno);
+  r.Hhodina = when;
+  return r;
+}
+
+std::string logIdent(const app::settings::Hodinovka& record) {
+  return clients::shortString(record.HjmenoLength, record.Hjmeno, sizeof record.Hjmeno);
+}
+
+RecencyFlags recencyByDay(const std::vector<app::settings::Hodinovka>& log, const std::string& ident,
+                          double now) {
+  RecencyFlags flags;
+  for (const app::settings::Hodinovka& r : log) {
+    if (logIdent(r) != ident) continue;
+    if (r.Hhodina >= now - 30) flags.delenezmesic = false;
+    if (r.Hhodina >= now - 7) flags.deleneztyden = false;
+    if (r.Hhodina >= now - 4) flags.deleneztyd3 = false;
+    if (r.Hhodina >= now - 1) flags.deleneztri = false;
+  }
+  return flags;
+}
+
+bool detectedWithinHours(const std::vector<app::settings::Hodinovka>& log, const std::string& ident,
+                         double now, int hours) {
+  return std::any_of(log.begin(), log.end(), [&](const app::settings::Hodinovka& r) {
+    return logIdent(r) == ident && r.Hhodina >= now - hours * kHourOfRule;
+  });
+}
+
+bool samePersonWithinDay(const std::vector<clients::Klienttype>& persons, const PersonIdentity& client,
+                         double now) {
+  const std::string firstName = comparable(client.firstName);
+  const std::string surname = comparable(client.surname);
+  return std::any_of(persons.begin(), persons.end(), [&](const clients::Klienttype& k) {
+    return comparable(clients::shortString(k.jjLength, k.jj, sizeof k.jj)) == firstName &&
+           comparable(clients::shortString(k.ppLength, k.pp, sizeof k.pp)) == surname && k.aktd >= now - 1 &&
+           k.dd == client.day && k.mm == client.month && k.rr == client.year;
+  });
+}
+
+}  // namespace detection
