@@ -154,4 +154,43 @@ INSTANTIATE_TEST_SUITE_P(Languages, ClientEditorLookTest,
                                            std::pair{4, 0}, std::pair{0, 12}, std::pair{2, 12},
                                            std::pair{4, 12}));
 
+// A scan on Qt: the pauses and waits run on the real clock and event loop, and the results panel
+// shows the detection with no text cut off.
+TEST(ScanOnQtTest, AScanFillsTheResultsPanel) {
+  sys::TempDataRoot root;
+  root.put("C/WooFqDaz9/DBlockPtg.dat", "");
+  root.put("C/WooFqDaz9/Patgn0.txt", "Pathogen 1\r\nPathogen 2\r\n");
+  std::string card;
+  for (const char* line : {"Novak", "Jan", "12.03.1975", "", "", "", "", "", "01.12.2026", "",
+                           "Novak Jan 12031975", "", "Novak Jan 12031975", "F", "197503121"})
+    card += std::string(line) + "\r\n";
+  root.put("C/NelvoTherapy/QDBZ5/Novak Jan 12031975.txt", card);
+  ui::ScriptedDialogs dialogs;
+  ui::RecordingShell shell;
+  int argc = 0;
+  qtbind::QtToolkit toolkit(argc, nullptr, {&dialogs, &shell});
+  app::Program program(toolkit.application());
+  ui::Application& app = toolkit.application();
+  ASSERT_TRUE(app.dispatch([&program] { program.start(); }));
+  app::TForm1& main = *program.mainWindow();
+  dialogs.queueChoice("C:\\NelvoTherapy\\QDBZ5\\Novak Jan 12031975.txt");
+  ASSERT_TRUE(app.dispatch([&main] { main.get<ui::Button>("Otevrit").Click(); }));
+  ASSERT_TRUE(main.get("Tlacitko").Enabled());
+  ASSERT_TRUE(app.dispatch([&main] { main.get<ui::Button>("Tlacitko").Click(); }));
+  EXPECT_EQ(dialogs.takeLog(), std::vector<std::string>{"ZK Scan hotov."});
+  const auto& list = main.get<ui::ListBox>("Frequency").Items();
+  ASSERT_GE(list.size(), 5u);
+  EXPECT_EQ(list[0], "Nelvo Komplex");
+  EXPECT_EQ(std::to_string(list.size() - 5), main.get<ui::Edit>("Poc_nalez").Text());
+  EXPECT_TRUE(main.get("Export").Enabled());
+  EXPECT_FALSE(main.get("Tlacitko").Enabled());
+  EXPECT_EQ(root.get("C/WooFqDaz9/ClientDatFull/197503121.dat").at(0), 1);
+  QWidget* window = toolkit.window(main);
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  EXPECT_EQ(clippedTexts(window), std::vector<std::string>{});
+  if (const char* keep = std::getenv("NVT_GRAB_DIR"))
+    window->grab().save(QString(keep) + "/main-after-scan.png");
+}
+
 }  // namespace
