@@ -9,10 +9,13 @@
 #include "qt/toolkit.h"
 #include "sys/temp_root.h"
 #include "ui/headless.h"
+#include "ui/services.h"
 
 class ToolkitTest : public ::testing::Test {
  protected:
-  ToolkitTest() : toolkit(argc, argv, {&dialogs, &shell}) {}
+  // The platform's own messages start in English, whatever language a program of an earlier test
+  // in this process set them to.
+  ToolkitTest() : toolkit(argc, argv, {&dialogs, &shell}) { ui::setPlatformTexts({}); }
 
   // Shows the form and waits until its window is active, so that focus and keys work.
   QWidget* showActive(ui::Form& form) {
