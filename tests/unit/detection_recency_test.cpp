@@ -4,9 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
+
+#include "detection_fixtures.h"
 
 namespace {
 
@@ -72,18 +73,7 @@ TEST(RecencyTest, ALongIdentIsCutToTheRecord) {
   EXPECT_EQ(detection::logIdent(record), ident.substr(0, 80));
 }
 
-clients::Klienttype person(const char* first, const char* surname, double when, int d, int m, int y) {
-  clients::Klienttype k;
-  k.jjLength = static_cast<std::uint8_t>(std::strlen(first));
-  std::memcpy(k.jj, first, k.jjLength);
-  k.ppLength = static_cast<std::uint8_t>(std::strlen(surname));
-  std::memcpy(k.pp, surname, k.ppLength);
-  k.aktd = when;
-  k.dd = d;
-  k.mm = m;
-  k.rr = y;
-  return k;
-}
+using testing_fixtures::personEntry;
 
 TEST(RecencyTest, TheSamePersonIsFoundWithoutAccentsAndCase) {
   const detection::PersonIdentity client{"Jan", "Novák", 12, 3, 1975};
@@ -92,14 +82,15 @@ TEST(RecencyTest, TheSamePersonIsFoundWithoutAccentsAndCase) {
     bool same;
   };
   const Case cases[] = {
-      {person("Jan", "Nov\xE1k", kNow - 0.5, 12, 3, 1975), true},  // code page 1250, as the list holds it
-      {person("JAN", "NOVAK", kNow - 1, 12, 3, 1975), true},
-      {person("Jan", "Novak", kNow - 1.01, 12, 3, 1975), false},
-      {person("Jan", "Novak", kNow, 13, 3, 1975), false},
-      {person("Jan", "Novak", kNow, 12, 4, 1975), false},
-      {person("Jan", "Novak", kNow, 12, 3, 1976), false},
-      {person("Jana", "Novak", kNow, 12, 3, 1975), false},
-      {person("Jan", "Novakova", kNow, 12, 3, 1975), false},
+      {personEntry("Jan", "Nov\xE1k", kNow - 0.5, 12, 3, 1975),
+       true},  // code page 1250, as the list holds it
+      {personEntry("JAN", "NOVAK", kNow - 1, 12, 3, 1975), true},
+      {personEntry("Jan", "Novak", kNow - 1.01, 12, 3, 1975), false},
+      {personEntry("Jan", "Novak", kNow, 13, 3, 1975), false},
+      {personEntry("Jan", "Novak", kNow, 12, 4, 1975), false},
+      {personEntry("Jan", "Novak", kNow, 12, 3, 1976), false},
+      {personEntry("Jana", "Novak", kNow, 12, 3, 1975), false},
+      {personEntry("Jan", "Novakova", kNow, 12, 3, 1975), false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.entry.jj, c.entry.jjLength) + " " + std::to_string(c.entry.rr));

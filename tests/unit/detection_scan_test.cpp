@@ -3,7 +3,6 @@
 // again.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,8 +10,10 @@
 #include "app/main_window.h"
 #include "app/program.h"
 #include "detection/results_store.h"
+#include "detection_fixtures.h"
 #include "sys/datetime.h"
 #include "sys/files.h"
+#include "sys/record_file.h"
 #include "sys/temp_root.h"
 #include "sys/text_file.h"
 #include "ui/headless.h"
@@ -154,32 +155,10 @@ TEST_F(ScanTest, AFileOfTheWrongSizeSinceOpeningIsLeftAsItIs) {
   }
 }
 
-// One entry of the recent-person list.
+// One entry more in the recent-person list.
 void addPerson(const char* first, const char* surname, double when, int d, int m, int y) {
-  struct __attribute__((packed)) Entry {
-    std::uint8_t jjLength;
-    char jj[40];
-    std::uint8_t ppLength;
-    char pp[40];
-    std::uint8_t filler1[6];
-    double aktd;
-    std::int32_t dd, mm, rr;
-    std::uint8_t filler2[4];
-  } e{};
-  static_assert(sizeof(Entry) == 112);
-  e.jjLength = static_cast<std::uint8_t>(std::strlen(first));
-  std::memcpy(e.jj, first, e.jjLength);
-  e.ppLength = static_cast<std::uint8_t>(std::strlen(surname));
-  std::memcpy(e.pp, surname, e.ppLength);
-  e.aktd = when;
-  e.dd = d;
-  e.mm = m;
-  e.rr = y;
-  std::string bytes = sys::FileExists("C:\\WooFqDaz9\\customer5.dat")
-                          ? sys::readFile("C:\\WooFqDaz9\\customer5.dat")
-                          : std::string();
-  bytes.append(reinterpret_cast<const char*>(&e), sizeof e);
-  sys::replaceFile("C:\\WooFqDaz9\\customer5.dat", bytes);
+  sys::appendRecord(std::string("C:\\WooFqDaz9\\customer5.dat"),
+                    testing_fixtures::personEntry(first, surname, when, d, m, y));
 }
 
 struct PersonCase {
