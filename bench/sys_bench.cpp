@@ -2,6 +2,10 @@
 // file's size, code page conversion of a client card.
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -29,6 +33,37 @@ void BM_MapExistingPath(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(sys::toHost("c:\\woofqdaz9\\clientdatfull\\202612121.DAT"));
 }
 BENCHMARK(BM_MapExistingPath);
+
+// count client cards in the cards folder, made with plain calls as another program would.
+void fillCardFolder(const Root& root, int count) {
+  const std::filesystem::path dir = root.path / "C" / "WooFqDaz9" / "ClientDatFull";
+  for (int i = 0; i < count; ++i) {
+    char name[64];
+    std::snprintf(name, sizeof name, "Novak Jan %05d.txt", i);
+    const int fd = ::open((dir / name).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) ::close(fd);
+  }
+}
+
+// A check for a name that is not there, asked in another case than the folders are spelt: the
+// lookup every "does this card exist yet" pays.
+void BM_MapMissingName(benchmark::State& state) {
+  Root root;
+  fillCardFolder(root, static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(sys::toHost("c:\\woofqdaz9\\clientdatfull\\NOVAK JAN MISSING.TXT"));
+  }
+}
+BENCHMARK(BM_MapMissingName)->Arg(10)->Arg(10000);
+
+void BM_FileExistsMissingName(benchmark::State& state) {
+  Root root;
+  fillCardFolder(root, static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(sys::FileExists("c:\\woofqdaz9\\clientdatfull\\NOVAK JAN MISSING.TXT"));
+  }
+}
+BENCHMARK(BM_FileExistsMissingName)->Arg(10)->Arg(10000);
 
 void BM_ReplaceResultsSizedFile(benchmark::State& state) {
   Root root;
