@@ -208,6 +208,8 @@ void drawEnergy(Group& b, ui::Random& random) {
   }
 }
 
+// Each "If [k] ≠ 0" of a group is a step of its own, not nested in the one before: a byte that
+// stays 0 in one step does not end the draw, since a carried later byte is still walked.
 void drawNadeje(Group& b, ui::Random& random) {
   set(b, 1, R(random, 154));
   int q = Q(random, 3);
@@ -215,23 +217,26 @@ void drawNadeje(Group& b, ui::Random& random) {
     do set(b, 2, R(random, 154));
     while (at(b, 2) == at(b, 1));
   }
-  if (at(b, 2) == 0) return;
-  q = Q(random, 3);
-  if (q == 0 || !differsFromAll(at(b, 3), {at(b, 1), at(b, 2)})) {
-    do set(b, 3, R(random, 154));
-    while (!differsFromAll(at(b, 3), {at(b, 1), at(b, 2)}));
+  if (at(b, 2) != 0) {
+    q = Q(random, 3);
+    if (q == 0 || !differsFromAll(at(b, 3), {at(b, 1), at(b, 2)})) {
+      do set(b, 3, R(random, 154));
+      while (!differsFromAll(at(b, 3), {at(b, 1), at(b, 2)}));
+    }
   }
-  if (at(b, 3) == 0) return;
-  q = Q(random, 3);
-  if (q == 0 || !differsFromAll(at(b, 4), {at(b, 1), at(b, 2), at(b, 3)})) {
-    do set(b, 4, R(random, 154));
-    while (!differsFromAll(at(b, 4), {at(b, 1), at(b, 2), at(b, 3)}));
+  if (at(b, 3) != 0) {
+    q = Q(random, 3);
+    if (q == 0 || !differsFromAll(at(b, 4), {at(b, 1), at(b, 2), at(b, 3)})) {
+      do set(b, 4, R(random, 154));
+      while (!differsFromAll(at(b, 4), {at(b, 1), at(b, 2), at(b, 3)}));
+    }
   }
-  if (at(b, 4) == 0) return;
-  q = Q(random, 5);
-  if (q == 0 || !differsFromAll(at(b, 5), {at(b, 1), at(b, 2), at(b, 3), at(b, 4)})) {
-    do set(b, 5, R(random, 154));
-    while (!differsFromAll(at(b, 5), {at(b, 1), at(b, 2), at(b, 3), at(b, 4)}));
+  if (at(b, 4) != 0) {
+    q = Q(random, 5);
+    if (q == 0 || !differsFromAll(at(b, 5), {at(b, 1), at(b, 2), at(b, 3), at(b, 4)})) {
+      do set(b, 5, R(random, 154));
+      while (!differsFromAll(at(b, 5), {at(b, 1), at(b, 2), at(b, 3), at(b, 4)}));
+    }
   }
 }
 
@@ -239,17 +244,19 @@ void drawJoalis(Group& b, ui::Random& random) {
   set(b, 1, R(random, 5));
   int q = Q(random, 3);
   if (q != 2) set(b, 2, R(random, 102));
-  if (at(b, 2) == 0) return;
-  q = Q(random, 3);
-  if (q == 0 || at(b, 3) == at(b, 2)) {
-    do set(b, 3, R(random, 102));
-    while (at(b, 3) == at(b, 2));
+  if (at(b, 2) != 0) {
+    q = Q(random, 3);
+    if (q == 0 || at(b, 3) == at(b, 2)) {
+      do set(b, 3, R(random, 102));
+      while (at(b, 3) == at(b, 2));
+    }
   }
-  if (at(b, 3) == 0) return;
-  q = Q(random, 4);
-  if (q == 0 || !differsFromAll(at(b, 4), {at(b, 2), at(b, 3)})) {
-    do set(b, 4, R(random, 102));
-    while (!differsFromAll(at(b, 4), {at(b, 2), at(b, 3)}));
+  if (at(b, 3) != 0) {
+    q = Q(random, 4);
+    if (q == 0 || !differsFromAll(at(b, 4), {at(b, 2), at(b, 3)})) {
+      do set(b, 4, R(random, 102));
+      while (!differsFromAll(at(b, 4), {at(b, 2), at(b, 3)}));
+    }
   }
 }
 
@@ -272,11 +279,12 @@ void drawDoTerra(Group& b, ui::Random& random) {
   set(b, 1, R(random, 16));
   int q = Q(random, 4);
   if (q != 3) set(b, 2, R(random, 24));
-  if (at(b, 2) == 0) return;
-  q = Q(random, 2);
-  if (q == 0 || at(b, 3) == at(b, 2)) {
-    do set(b, 3, R(random, 11));
-    while (at(b, 3) == at(b, 2));
+  if (at(b, 2) != 0) {
+    q = Q(random, 2);
+    if (q == 0 || at(b, 3) == at(b, 2)) {
+      do set(b, 3, R(random, 11));
+      while (at(b, 3) == at(b, 2));
+    }
   }
 }
 
@@ -286,6 +294,8 @@ void drawAustralian(Group& b, ui::Random& random) {
   set(b, 2, q == 2 ? 0 : R(random, 20));
 }
 
+// Unlike the other lines, herbal sets a later byte to 0 in a step, so a carried [3] or [4] can
+// follow a 0: [2] := 0 leaves a carried [3] to its own step, [3] := 0 a carried [4].
 void drawHerbal(Group& b, ui::Random& random) {
   set(b, 1, R(random, 94));
   int q = Q(random, 4);
@@ -295,29 +305,32 @@ void drawHerbal(Group& b, ui::Random& random) {
   } else {
     set(b, 2, 0);
   }
-  if (at(b, 2) == 0) return;
-  q = Q(random, 2);
-  if (q != 0) {
-    do set(b, 3, R(random, 94));
-    while (!differsFromAll(at(b, 3), {at(b, 1), at(b, 2)}));
-  } else {
-    set(b, 3, 0);
+  if (at(b, 2) != 0) {
+    q = Q(random, 2);
+    if (q != 0) {
+      do set(b, 3, R(random, 94));
+      while (!differsFromAll(at(b, 3), {at(b, 1), at(b, 2)}));
+    } else {
+      set(b, 3, 0);
+    }
   }
-  if (at(b, 3) == 0) return;
-  q = Q(random, 5);
-  if (q != 0) {
-    set(b, 4, 0);
-  } else {
-    do set(b, 4, R(random, 94));
-    while (!differsFromAll(at(b, 4), {at(b, 1), at(b, 2), at(b, 3)}));
+  if (at(b, 3) != 0) {
+    q = Q(random, 5);
+    if (q != 0) {
+      set(b, 4, 0);
+    } else {
+      do set(b, 4, R(random, 94));
+      while (!differsFromAll(at(b, 4), {at(b, 1), at(b, 2), at(b, 3)}));
+    }
   }
-  if (at(b, 4) == 0) return;
-  q = Q(random, 10);
-  if (q != 0) {
-    set(b, 5, 0);
-  } else {
-    do set(b, 5, R(random, 94));
-    while (!differsFromAll(at(b, 5), {at(b, 1), at(b, 2), at(b, 3), at(b, 4)}));
+  if (at(b, 4) != 0) {
+    q = Q(random, 10);
+    if (q != 0) {
+      set(b, 5, 0);
+    } else {
+      do set(b, 5, R(random, 94));
+      while (!differsFromAll(at(b, 5), {at(b, 1), at(b, 2), at(b, 3), at(b, 4)}));
+    }
   }
 }
 

@@ -1062,6 +1062,63 @@ TEST(DetectionModelTest, ACarriedSecondBioligoEqualToTheNewFirstIsDrawnAgain) {
   EXPECT_EQ(bytesOf(store->Bachovy[0][5]), (std::vector<int>{5, 3, 7, 1, 0, 0, 0, 0, 0, 0}));
 }
 
+// A herbal pick carried from the previous detection and drawn anew (Q4 = 1): a step that leaves
+// a byte 0 does not end the draw, the carried bytes after it get their own steps.
+struct HerbalCase {
+  const char* what;
+  std::array<int, 5> carried;
+  std::vector<int> values, arguments, bytes;
+};
+
+TEST(DetectionModelTest, CarriedHerbalBytesAfterAZeroAreStillWalked) {
+  const HerbalCase cases[] = {
+      {"[2] := 0, carried [3]: Q5 = 1 clears [4]",
+       {5, 6, 7, 8, 9},
+       {0, 0, 3, 0},
+       {40, 94, 40, 50},
+       {1, 0, 7, 0, 9}},
+      {"[2] := 0, carried [3]: Q5 = 0 draws [4] past [1] and [3], then Q10 = 1 clears [5]",
+       {5, 6, 7, 8, 9},
+       {0, 0, 3, 4, 0, 6, 19, 0},
+       {40, 94, 40, 50, 94, 94, 94, 100},
+       {1, 0, 7, 20, 0}},
+      {"[2] := 0, [3] carried 0, carried [4]: Q10 = 0 draws [5] past [4]",
+       {5, 6, 0, 8, 9},
+       {0, 0, 3, 9, 7, 1},
+       {40, 94, 40, 100, 94, 94},
+       {1, 0, 0, 8, 2}},
+      {"[3] := 0, carried [4]: Q10 = 1 clears [5]",
+       {5, 6, 7, 8, 9},
+       {0, 0, 0, 1, 1, 0},
+       {40, 94, 40, 94, 20, 100},
+       {1, 2, 0, 8, 0}},
+      {"[2] := 0 with [3] and [4] carried 0: the draw ends with its carried [5]",
+       {5, 6, 0, 0, 9},
+       {0, 0, 3},
+       {40, 94, 40},
+       {1, 0, 0, 0, 9}},
+  };
+  for (const HerbalCase& c : cases) {
+    auto store = newStore();
+    Script setup;
+    startSlot(*store, kFresh, false, setup);
+    for (std::size_t k = 0; k < c.carried.size(); ++k)
+      store->BachovyPrenos[0][8][k] = std::uint8_t(c.carried[k]);
+    Script random;
+    random.add(2 + 32 + 7 + 1 + 29, 0);
+    for (int v : c.values) random.add({v});
+    Inputs in;
+    in.lines = {9};
+    const FindingsResult r = drawFindings(*store, kYesterday, 1, in.sources(random), random);
+    EXPECT_EQ(random.queued(), 0u) << c.what;
+    EXPECT_EQ(random.arguments(2 + 32 + 7 + 1 + 29), c.arguments) << c.what;
+    EXPECT_TRUE(r.hledat) << c.what;
+    std::vector<int> bytes = c.bytes;
+    bytes.resize(10, 0);
+    EXPECT_EQ(bytesOf(store->Bachovy[0][8]), bytes) << c.what;
+  }
+}
+
 TEST(DetectionModelTest, QInformatika) {
   struct Case {
     const char* what;
