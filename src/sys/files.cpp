@@ -1,6 +1,7 @@
 #include "sys/files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,9 +22,80 @@ namespace sys {
 namespace detail {
 
 std::atomic<WriteFunction> writeHook{nullptr};
+std::atomic<FileOpHook> fileOpHook{nullptr};
 
 bool isTemporaryName(std::string_view name) {
-  return name.rfind(".nvt-tmp-", 0) == 0;
+  return name.rfind(kTemporaryPrefix, 0) == 0;
+}
+
+std::string temporaryName() {
+  static std::atomic<unsigned> counter{0};
+  static const unsigned salt = std::random_device{}();
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, ".nvt-tmp-%ld-%u-%08x", static_cast<long>(::getpid()), counter++,
+                salt);
+  return buffer;
+}
+
+long processOfName(std::string_view name, std::string_view prefix) {
+  if (name.rfind(prefix, 0) != 0) return 0;
+  long pid = 0;
+  for (std::size_t i = prefix.size(); i < name.size() && name[i] >= '0' && name[i] <= '9'; ++i) {
+    if (pid > 100000000) return 0;
+    pid = pid * 10 + (name[i] - '0');
+  }
+  return pid;
+}
+
+bool leftByEndedProcess(std::string_view name, std::string_view prefix) {
+  const long pid = processOfName(name, prefix);
+  if (pid <= 0) return true;
+  if (pid == static_cast<long>(::getpid())) return true;  // none of ours is in flight between calls
+  return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
+
+int injectedError(FileOp op, const fs::path& host) {
+  const FileOpHook hook = fileOpHook.load();
+  return hook ? hook(op, host) : 0;
+}
+
+int syncFolder(const fs::path& folder) {
+  if (const int e = injectedError(FileOp::Sync, folder)) return e;
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  const int r = ::fsync(fd) == 0 ? 0 : errno;
+  ::close(fd);
+  // Some file systems cannot sync a folder; its entries are then as safe as they can be made.
+  return r == EINVAL ? 0 : r;
+}
+
+int unlinkEntry(const fs::path& host) {
+  if (const int e = injectedError(FileOp::Unlink, host)) return e;
+  return ::unlink(host.c_str()) == 0 ? 0 : errno;
+}
+
+int createTemporary(const fs::path& folder, const fs::path& target, const std::string& path,
+                    fs::path& created) {
+  for (int attempt = 0;; ++attempt) {
+    created = folder / temporaryName();
+    const int injected = injectedError(FileOp::Create, created);
+    const int raw = injected ? -1 : ::open(created.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (raw >= 0) {
+      // The new file keeps the access rights of the one it replaces.
+      struct stat old {};
+      if (::stat(target.c_str(), &old) == 0) ::fchmod(raw, old.st_mode & 07777);
+      return raw;
+    }
+    const int error = injected ? injected : errno;
+    if (error == EEXIST && attempt < 100) continue;
+    created.clear();  // nothing was created
+    throw IoError(error == ENOENT ? 3 : ioCodeFromErrno(error, true), path);
+  }
+}
+
+int renameEntry(const fs::path& from, const fs::path& to) {
+  if (const int e = injectedError(FileOp::Rename, to)) return e;
+  return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
 }
 
 int ioCodeFromErrno(int error, bool writing) {
@@ -144,15 +216,6 @@ void readExactly(int fd, std::uint64_t offset, char* out, std::size_t count, con
   }
 }
 
-std::string temporaryName() {
-  static std::atomic<unsigned> counter{0};
-  static const unsigned salt = std::random_device{}();
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, ".nvt-tmp-%ld-%u-%08x", static_cast<long>(::getpid()), counter++,
-                salt);
-  return buffer;
-}
-
 // Removes the temporary file unless the replace went through.
 struct TemporaryFile {
   fs::path path;
@@ -164,12 +227,18 @@ struct TemporaryFile {
   }
 };
 
-void writeAll(int fd, std::string_view bytes, const std::string& path) {
+void writeAll(int fd, std::string_view bytes, const std::string& path, const fs::path& host) {
   const char* p = bytes.data();
   std::size_t remaining = bytes.size();
   while (remaining > 0) {
     const detail::WriteFunction hook = detail::writeHook.load();
-    const long n = hook ? hook(fd, p, remaining) : static_cast<long>(::write(fd, p, remaining));
+    long n;
+    if (const int injected = detail::injectedError(detail::FileOp::Write, host)) {
+      errno = injected;
+      n = -1;
+    } else {
+      n = hook ? hook(fd, p, remaining) : static_cast<long>(::write(fd, p, remaining));
+    }
     if (n < 0) {
       if (errno == EINTR) continue;
       throw IoError(detail::ioCodeFromErrno(errno, true), path);
@@ -177,14 +246,6 @@ void writeAll(int fd, std::string_view bytes, const std::string& path) {
     if (n == 0) throw IoError(101, path);
     p += n;
     remaining -= static_cast<std::size_t>(n);
-  }
-}
-
-void syncFolder(const fs::path& dir) {
-  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd >= 0) {
-    ::fsync(fd);
-    ::close(fd);
   }
 }
 
@@ -266,14 +327,18 @@ bool DirectoryExists(const std::string& path) {
 bool CreateDir(const std::string& path) {
   return noThrow([&] {
     ensureDriveFolder(path);
+    const fs::path host = toHost(path);
+    if (detail::injectedError(detail::FileOp::MakeDir, host)) return false;
     std::error_code ec;
-    return fs::create_directory(toHost(path), ec) && !ec;
+    return fs::create_directory(host, ec) && !ec;
   });
 }
 
 bool ForceDirectories(const std::string& path) {
   return noThrow([&] {
     const fs::path host = toHost(path);
+    if (isDir(host)) return true;
+    if (detail::injectedError(detail::FileOp::MakeDir, host)) return false;
     std::error_code ec;
     fs::create_directories(host, ec);
     return isDir(host);
@@ -286,7 +351,7 @@ bool DeleteFile(const std::string& path) {
     std::error_code ec;
     const fs::file_status st = fs::symlink_status(host, ec);
     if (!fs::is_regular_file(st) && !fs::is_symlink(st)) return false;
-    return ::unlink(host.c_str()) == 0;
+    return detail::unlinkEntry(host) == 0;
   });
 }
 
@@ -294,6 +359,7 @@ bool RemoveDir(const std::string& path) {
   return noThrow([&] {
     const fs::path host = toHost(path);
     if (!isDir(host)) return false;
+    if (detail::injectedError(detail::FileOp::RemoveDir, host)) return false;
     return ::rmdir(host.c_str()) == 0;
   });
 }
@@ -323,8 +389,9 @@ bool RenameFile(const std::string& from, const std::string& to) {
       if (parsed.parts.empty()) return false;
       target = target.parent_path() / parsed.parts.back();
       if (target == source) return true;
-      return ::rename(source.c_str(), target.c_str()) == 0;
+      return detail::renameEntry(source, target) == 0;
     }
+    if (detail::injectedError(detail::FileOp::Rename, target)) return false;
     if (::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return true;
     if (errno != EINVAL && errno != ENOSYS) return false;
     return !existsAny(target) && ::rename(source.c_str(), target.c_str()) == 0;
@@ -379,29 +446,54 @@ void replaceFile(const std::string& path, std::string_view bytes) {
   if (isDir(host)) throw IoError(5, path);
 
   TemporaryFile temp;
-  for (int attempt = 0;; ++attempt) {
-    temp.path = folder / temporaryName();
-    const int raw = ::open(temp.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (raw >= 0) {
-      temp.fd.adopt(raw);
-      break;
-    }
-    const int error = errno;
-    if (error == EEXIST && attempt < 100) continue;
-    temp.path.clear();  // nothing was created
-    throw IoError(error == ENOENT ? 3 : detail::ioCodeFromErrno(error, true), path);
-  }
-  struct stat old {};
-  if (::stat(host.c_str(), &old) == 0) ::fchmod(temp.fd.get(), old.st_mode & 07777);
-
-  writeAll(temp.fd.get(), bytes, path);
-  if (::fsync(temp.fd.get()) != 0) throw IoError(detail::ioCodeFromErrno(errno, true), path);
-  if (temp.fd.close() != 0) throw IoError(detail::ioCodeFromErrno(errno, true), path);
-  if (::rename(temp.path.c_str(), host.c_str()) != 0) {
-    throw IoError(detail::ioCodeFromErrno(errno, true), path);
-  }
+  temp.fd.adopt(detail::createTemporary(folder, host, path, temp.path));
+  writeAll(temp.fd.get(), bytes, path, temp.path);
+  auto fail = [&](int error) { throw IoError(detail::ioCodeFromErrno(error, true), path); };
+  if (const int e = detail::injectedError(detail::FileOp::Sync, temp.path)) fail(e);
+  if (::fdatasync(temp.fd.get()) != 0) fail(errno);
+  if (temp.fd.close() != 0) fail(errno);
+  if (const int e = detail::renameEntry(temp.path, host)) fail(e);
   temp.committed = true;
-  syncFolder(folder);
+  // The new content is in place; a folder that cannot be synced does not undo it.
+  detail::syncFolder(folder);
+}
+
+bool replaceFileIfChanged(const std::string& path, std::string_view bytes) {
+  if (FileSize(path) == static_cast<std::int64_t>(bytes.size())) {
+    try {
+      if (readFile(path) == bytes) return false;
+    } catch (const IoError&) {
+      // Unreadable: write it anew.
+    }
+  }
+  replaceFile(path, bytes);
+  return true;
+}
+
+void removeStrayTemporaries(const std::string& folder, bool recursive) {
+  fs::path host;
+  try {
+    host = toHost(folder);
+  } catch (const IoError&) {
+    return;
+  }
+  auto removeIn = [](const fs::path& dir) {
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+      const std::string name = it->path().filename().string();
+      if (detail::isTemporaryName(name) && detail::leftByEndedProcess(name, detail::kTemporaryPrefix))
+        detail::unlinkEntry(it->path());
+    }
+  };
+  removeIn(host);
+  if (!recursive) return;
+  std::error_code ec;
+  // Links are not followed: a folder reached through one may lie outside the data root.
+  for (fs::recursive_directory_iterator it(host, fs::directory_options::skip_permission_denied, ec), end;
+       !ec && it != end; it.increment(ec)) {
+    std::error_code typeError;
+    if (it->is_directory(typeError) && !it->is_symlink(typeError)) removeIn(it->path());
+  }
 }
 
 bool matchesWildcard(std::string_view name, std::string_view pattern) {

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +47,15 @@ std::string readFileRange(const std::string& path, std::uint64_t offset, std::si
 // created under the root when missing; other folders are not.
 void replaceFile(const std::string& path, std::string_view bytes);
 
+// replaceFile, but nothing is written when the file already holds exactly these bytes; true when
+// it was written.
+bool replaceFileIfChanged(const std::string& path, std::string_view bytes);
+
+// Removes the temporary files that processes which have ended left in the folder (and in its
+// sub-folders when recursive), after a crash or a power cut. Temporary files of a process still
+// running are left alone.
+void removeStrayTemporaries(const std::string& folder, bool recursive);
+
 // True when name matches a Windows wildcard ("*" any text, "?" one character) without regard
 // to case; "*.*" matches every name.
 bool matchesWildcard(std::string_view name, std::string_view pattern);
@@ -75,8 +85,49 @@ class ScopedWriteHook {
   WriteFunction previous_;
 };
 
+inline constexpr std::string_view kTemporaryPrefix = ".nvt-tmp-";
 // True for the name of a temporary file of replaceFile (".nvt-tmp-...").
 bool isTemporaryName(std::string_view name);
+// A new name for a temporary file of this process.
+std::string temporaryName();
+// The process that made a temporary file or journal, from its name; 0 when the name has none.
+long processOfName(std::string_view name, std::string_view prefix);
+// True when the process that made a file of that name can no longer be writing it.
+bool leftByEndedProcess(std::string_view name, std::string_view prefix);
+
+// The changes the file layer makes on disk, in the order it makes them.
+enum class FileOp { Create, Write, Sync, Rename, Unlink, MakeDir, RemoveDir, CheckWritable };
+
+// A hook that sees every change before it is made: it returns 0 to let it happen or an errno value
+// to make it fail as if the system had refused it. Tests use it to count the changes, to stop the
+// process at one of them (a crash) or to inject EACCES, EROFS or ENOSPC.
+using FileOpHook = int (*)(FileOp op, const std::filesystem::path& host);
+extern std::atomic<FileOpHook> fileOpHook;
+
+class ScopedFileOpHook {
+ public:
+  explicit ScopedFileOpHook(FileOpHook hook) : previous_(fileOpHook.exchange(hook)) {}
+  ~ScopedFileOpHook() { fileOpHook.store(previous_); }
+  ScopedFileOpHook(const ScopedFileOpHook&) = delete;
+  ScopedFileOpHook& operator=(const ScopedFileOpHook&) = delete;
+
+ private:
+  FileOpHook previous_;
+};
+
+// 0, or the errno the hook injects for this change.
+int injectedError(FileOp op, const std::filesystem::path& host);
+
+// Flushes the folder's entries to disk; returns 0 or an errno value.
+int syncFolder(const std::filesystem::path& folder);
+// The entries of a host folder that this process creates, renames or removes go through these,
+// so that the hook sees them; each returns 0 or an errno value.
+int unlinkEntry(const std::filesystem::path& host);
+int renameEntry(const std::filesystem::path& from, const std::filesystem::path& to);
+// Creates a new temporary file in folder for replacing target (whose access rights it takes) and
+// returns its descriptor; its path goes to `created`. Throws IoError for `path` on failure.
+int createTemporary(const std::filesystem::path& folder, const std::filesystem::path& target,
+                    const std::string& path, std::filesystem::path& created);
 
 // The IoError code for an errno value of a read or a write.
 int ioCodeFromErrno(int error, bool writing);
