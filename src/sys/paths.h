@@ -33,12 +33,15 @@ WindowsPath parseWindowsPath(std::string_view windowsPath);
 std::string normalizeWindowsPath(std::string_view windowsPath);
 
 // The host path of a Windows path: <root>/<DRIVE>/<components>, each existing component
-// matched case-insensitively on disk (an exact match preferred); components that do not exist
-// keep their spelling. Throws IoError(3) for an unusable path.
+// matched case-insensitively on disk (an exact match preferred, else the smallest of several
+// matches); components that do not exist keep their spelling. Throws IoError(3) for an unusable
+// path, IoError(5) when a symbolic link on the way (the drive folder included) leads outside the
+// data root, dangling or not.
 std::filesystem::path toHost(std::string_view windowsPath);
 
 // The Windows path of a host path under the root: "<root>/C/a/b.txt" -> "C:\a\b.txt". A path
-// outside the root (or not below a drive folder) throws IoError(3).
+// outside the root (or not below a drive folder) throws IoError(3); one below the root whose real
+// path leads outside it through a symbolic link throws IoError(5).
 std::string toWindows(const std::filesystem::path& host);
 
 // The toolkit's ExtractFilePath: the text up to and including the last "\" or ":".

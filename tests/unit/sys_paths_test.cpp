@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <set>
+
 #include "sys/errors.h"
+#include "sys/files.h"
 #include "sys/paths.h"
 #include "sys/temp_root.h"
 
@@ -122,6 +129,149 @@ TEST_F(PathsTest, HostPathThroughASymbolicLinkMapsBack) {
   fs::create_directory_symlink(root.path(), link);
   EXPECT_EQ(sys::toWindows(link / "C" / "real" / "f.txt"), "C:\\real\\f.txt");
   fs::remove(link);
+}
+
+// The IoError code f throws, 0 when it throws none.
+int ioErrorOf(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const sys::IoError& e) {
+    return e.code();
+  }
+  return 0;
+}
+
+std::set<std::string> namesIn(const fs::path& dir) {
+  std::set<std::string> names;
+  for (const auto& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
+  return names;
+}
+
+// A folder beside the data root, with one file the program must never reach.
+class LinksTest : public PathsTest {
+ protected:
+  LinksTest() {
+    std::string pattern = (root.path().parent_path() / "nvt-outside-XXXXXX").string();
+    outside = ::mkdtemp(pattern.data());
+    fs::create_directories(host("C"));
+    std::ofstream(outside / "secret.txt") << "keep";
+  }
+  ~LinksTest() override { fs::remove_all(outside); }
+  fs::path outside;
+};
+
+struct OutsideLink {
+  const char* name;
+  void (*make)(const fs::path& root, const fs::path& outside);
+  const char* windows;  // a path through the link
+};
+
+void PrintTo(const OutsideLink& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class OutsideLinksTest : public LinksTest, public ::testing::WithParamInterface<OutsideLink> {};
+
+TEST_P(OutsideLinksTest, NothingOutsideTheRootIsReadWrittenOrDeleted) {
+  GetParam().make(root.path(), outside);
+  const std::string path = GetParam().windows;
+  EXPECT_EQ(ioErrorOf([&] { sys::toHost(path); }), 5);
+  EXPECT_EQ(ioErrorOf([&] { sys::readFile(path); }), 5);
+  EXPECT_EQ(ioErrorOf([&] { sys::replaceFile(path, "overwritten"); }), 5);
+  EXPECT_FALSE(sys::FileExists(path));
+  EXPECT_FALSE(sys::DeleteFile(path));
+  EXPECT_FALSE(sys::ForceDirectories(path + "\\sub"));
+  EXPECT_EQ(namesIn(outside), std::set<std::string>{"secret.txt"});
+  std::ifstream in(outside / "secret.txt");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "keep");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, OutsideLinksTest,
+    ::testing::Values(OutsideLink{"FolderLink",
+                                  [](const fs::path& r, const fs::path& o) {
+                                    fs::create_directory_symlink(o, r / "C" / "Out");
+                                  },
+                                  "c:\\OUT\\SECRET.TXT"},
+                      OutsideLink{"FileLink",
+                                  [](const fs::path& r, const fs::path& o) {
+                                    fs::create_symlink(o / "secret.txt", r / "C" / "card.txt");
+                                  },
+                                  "C:\\Card.txt"},
+                      OutsideLink{"DanglingLink",
+                                  [](const fs::path& r, const fs::path& o) {
+                                    fs::create_symlink(o / "made.txt", r / "C" / "new.txt");
+                                  },
+                                  "C:\\new.txt"},
+                      OutsideLink{"DanglingRelativeLink",
+                                  [](const fs::path& r, const fs::path& o) {
+                                    fs::create_symlink(fs::path("..") / ".." / o.filename() / "made.txt",
+                                                       r / "C" / "new.txt");
+                                  },
+                                  "C:\\new.txt"},
+                      OutsideLink{"DanglingFolderLink",
+                                  [](const fs::path& r, const fs::path& o) {
+                                    fs::create_directory_symlink(o / "made", r / "C" / "Dir");
+                                  },
+                                  "C:\\Dir\\x.txt"},
+                      OutsideLink{"InsideLinkToADanglingLink",
+                                  [](const fs::path& r, const fs::path& o) {
+                                    fs::create_symlink(o / "made.txt", r / "C" / "b.txt");
+                                    fs::create_symlink("b.txt", r / "C" / "a.txt");
+                                  },
+                                  "C:\\A.TXT"},
+                      OutsideLink{"DriveFolderLink",
+                                  [](const fs::path& r, const fs::path& o) {
+                                    fs::remove(r / "C");
+                                    fs::create_directory_symlink(o, r / "C");
+                                  },
+                                  "C:\\secret.txt"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LinksTest, LinksThatStayInsideTheRootWork) {
+  root.put("C/Real/Card.txt", "1");
+  fs::create_directory_symlink(host("C/Real"), host("C/Abs"));
+  fs::create_directory_symlink("Real", host("C/Rel"));
+  fs::create_symlink("Real/Card.txt", host("C/card-link.txt"));
+  fs::create_symlink("Real/later.txt", host("C/later.txt"));
+  EXPECT_EQ(sys::toHost("c:\\abs\\CARD.TXT"), host("C/Abs/Card.txt"));
+  EXPECT_EQ(sys::readFile("C:\\rel\\card.txt"), "1");
+  EXPECT_EQ(sys::readFile("C:\\CARD-LINK.TXT"), "1");
+  EXPECT_EQ(sys::toHost("C:\\later.txt"), host("C/later.txt"));
+  sys::replaceFile("C:\\ABS\\new.txt", "2");
+  EXPECT_EQ(root.get("C/Real/new.txt"), "2");
+  EXPECT_TRUE(sys::DeleteFile("C:\\rel\\NEW.TXT"));
+  EXPECT_FALSE(fs::exists(host("C/Real/new.txt")));
+  EXPECT_EQ(sys::toWindows(host("C/Abs/Card.txt")), "C:\\Abs\\Card.txt");
+}
+
+TEST_F(LinksTest, HostPathsLeavingTheRootThroughALinkAreRefused) {
+  fs::create_directory_symlink(outside, host("C/Out"));
+  EXPECT_EQ(ioErrorOf([&] { sys::toWindows(host("C/Out/secret.txt")); }), 5);
+  EXPECT_EQ(ioErrorOf([&] { sys::toWindows(host("C/Out/new.txt")); }), 5);
+  // Into the root through one link and out of it through another.
+  const fs::path alias = outside / "root-alias";
+  fs::create_directory_symlink(root.path(), alias);
+  EXPECT_NE(ioErrorOf([&] { sys::toWindows(alias / "C" / "Out" / "secret.txt"); }), 0);
+  EXPECT_EQ(sys::toWindows(alias / "C" / "x.txt"), "C:\\x.txt");
+}
+
+TEST(LinkedRoot, ARootReachedThroughALinkWorks) {
+  const sys::TempDataRoot base;
+  fs::create_directories(base.host("real/root/C/Real"));
+  fs::create_directories(base.host("real/other"));
+  fs::create_directory_symlink(base.host("real"), base.host("alias"));
+  sys::setDataRoot(base.host("alias/root"));
+  std::ofstream(base.host("real/root/C/Real/Card.txt")) << "1";
+  fs::create_directory_symlink(base.host("real/root/C/Real"), base.host("real/root/C/ByRealPath"));
+  fs::create_directory_symlink(base.host("alias/root/C/Real"), base.host("real/root/C/ByAlias"));
+  fs::create_directory_symlink(base.host("alias/other"), base.host("real/root/C/Out"));
+  EXPECT_EQ(sys::readFile("C:\\Real\\card.txt"), "1");
+  EXPECT_EQ(sys::readFile("C:\\byrealpath\\card.txt"), "1");
+  EXPECT_EQ(sys::readFile("C:\\byalias\\card.txt"), "1");
+  EXPECT_EQ(ioErrorOf([] { sys::toHost("C:\\Out\\x.txt"); }), 5);
+  EXPECT_EQ(sys::toWindows(base.host("real/root/C/Real/Card.txt")), "C:\\Real\\Card.txt");
+  EXPECT_EQ(sys::toWindows(base.host("alias/root/C/ByAlias/Card.txt")), "C:\\ByAlias\\Card.txt");
 }
 
 TEST(PathTexts, ExtractPartsAsTheToolkit) {
