@@ -139,16 +139,39 @@ void Form::ScaleForPPI(int ppi) {
 }
 
 void Form::SetFocusTo(Control* c) {
+  // Every request counts, also one for the control that has the focus: an exit check that calls
+  // SetFocus on its own control has moved the focus back, and the move it was called from ends.
+  const unsigned move = ++focusMoves_;
   if (focused_ == c) return;
   Control* old = focused_;
-  focused_ = c;
-  if (old) {
-    old->form().notifyControl(*old, Prop::Focus);
-    // A copy: the handler may replace itself.
-    Handler exit = old->OnExit;
-    if (exit) exit();
+  // The control keeps the focus while its exit check runs, as with the toolkit, so that a refusal
+  // can keep it there.
+  if (old && !exiting_) {
+    runExit(*old);
+    if (focusMoves_ != move) {
+      // The front end may have moved its focus already (Tab); it follows the model's again.
+      if (focused_) notifyControl(*focused_, Prop::Focus);
+      return;
+    }
   }
+  focused_ = c;
+  if (old) notifyControl(*old, Prop::Focus);
   if (c) notifyControl(*c, Prop::Focus);
+}
+
+void Form::runExit(Control& c) {
+  // A copy: the handler may replace itself.
+  const Handler exit = c.OnExit;
+  if (!exit) return;
+  // Focus moves made inside an exit check run no exit check: two fields that both refuse their
+  // text would otherwise hand the focus back and forth without end.
+  struct Restore {
+    bool& flag;
+    bool before;
+    ~Restore() { flag = before; }
+  } restore{exiting_, exiting_};
+  exiting_ = true;
+  exit();
 }
 
 }  // namespace ui

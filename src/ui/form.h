@@ -91,8 +91,13 @@ class Form {
   int PixelsPerInch() const { return ppi_; }
 
   Control* FocusedControl() const { return focused_; }
-  // Moves the focus; the control that loses it runs its OnExit.
+  // Moves the focus; the control that loses it runs its OnExit first, still holding the focus.
+  // When that exit check moves the focus itself (a refused value calls SetFocus on its own
+  // control), its move stands and this one ends.
   void SetFocusTo(Control* c);
+  // Runs c's exit check as the focus leaving c does. While an exit check runs, focus moves on
+  // this form run no other one.
+  void runExit(Control& c);
 
   Handler OnShow;
   Handler OnClose;
@@ -121,6 +126,8 @@ class Form {
   bool visible_ = false;
   int ppi_ = 96;
   Control* focused_ = nullptr;
+  unsigned focusMoves_ = 0;
+  bool exiting_ = false;
 };
 
 }  // namespace ui

@@ -108,7 +108,7 @@ void userLeave(Control& c) {
     // SetFocusTo runs the exit handler of the control that loses the focus.
     f.app().dispatch([&] { f.SetFocusTo(nullptr); });
   } else {
-    f.app().dispatch(c.OnExit);
+    f.app().dispatch([&] { f.runExit(c); });
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "demo_form.h"
 #include "sys/errors.h"
@@ -138,6 +140,132 @@ TEST_F(ControlsTest, MemoAndListBoxAreLineBuffersForTextFiles) {
   EXPECT_EQ(form.Zaznam.Lines(), (std::vector<std::string>{"Novák", "Jan", ""}));
   EXPECT_THROW(form.Zaznam.LoadFromFile("C:\\WooFqDaz9\\none.txt"), sys::IoError);
   EXPECT_EQ(form.Zaznam.Count(), 3) << "a failed load keeps the lines";
+}
+
+}  // namespace
+
+// Focus moves and exit checks: a check that refuses a value keeps the focus in its control, and
+// a focus move made inside an exit check runs no other exit check.
+namespace {
+
+// Two fields that refuse any text but two digits, like the day and month of a birth date (their
+// placeholder "88" is refused too), a field that sends the focus elsewhere, and a button.
+struct DateForm : ui::Form {
+  explicit DateForm(ui::Application& app) : ui::Form(app, "Datum") {
+    for (ui::Edit* field : {&Den, &Mesic}) {
+      field->SetText("88");
+      field->OnExit = [this, field] {
+        exits.push_back(field->Name() + (field->Focused() ? " focused" : " not focused"));
+        const std::string& t = field->Text();
+        if (t.size() == 2 && t[0] >= '0' && t[0] <= '1' && t[1] >= '0' && t[1] <= '9') return;
+        this->app().dialogs().message("wrong " + field->Name());
+        field->SetText("88");
+        field->SetFocus();
+      };
+    }
+    Dale.OnExit = [this] {
+      exits.push_back("Dale");
+      Poznamka.SetFocus();
+    };
+    Poznamka.OnExit = [this] { exits.push_back("Poznamka"); };
+    Ulozit.OnClick = [this] { exits.push_back("saved"); };
+  }
+  ui::Edit& Den = add<ui::Edit>("Den");
+  ui::Edit& Mesic = add<ui::Edit>("Mesic");
+  ui::Edit& Dale = add<ui::Edit>("Dale");
+  ui::Edit& Poznamka = add<ui::Edit>("Poznamka");
+  ui::Button& Ulozit = add<ui::Button>("Ulozit");
+  std::vector<std::string> exits;
+};
+
+// Records which control the front end is told holds the focus, as the Qt binding follows it.
+struct FocusWatch : ui::FormObserver {
+  void formChanged(ui::Form&, ui::Prop) override {}
+  void controlAdded(ui::Control&) override {}
+  void controlChanged(ui::Control& c, ui::Prop what) override {
+    if (what == ui::Prop::Focus && c.Focused()) shown = c.Name();
+  }
+  std::string shown;
+};
+
+struct FocusTest : ::testing::Test {
+  sys::TempDataRoot root;
+  ui::HeadlessToolkit tk;
+  DateForm form{tk.app};
+  FocusWatch watch;
+  void SetUp() override {
+    form.Show();
+    form.addObserver(&watch);
+  }
+  void TearDown() override { form.removeObserver(&watch); }
+};
+
+TEST_F(FocusTest, TwoRefusingFieldsDoNotHandTheFocusBackAndForth) {
+  // The user empties the day and goes on to the month: one message, and the day keeps the focus.
+  struct Case {
+    const char* what;
+    void (*act)(DateForm&);
+  };
+  const Case cases[] = {
+      {"typing in the month", [](DateForm& f) { ui::userType(f.Mesic, "05"); }},
+      {"clicking the month", [](DateForm& f) { ui::userClick(f.Mesic); }},
+      {"entering the month", [](DateForm& f) { ui::userFocus(f.Mesic); }},
+      {"code moving the focus", [](DateForm& f) { f.Mesic.SetFocus(); }},
+  };
+  for (const Case& c : cases) {
+    ui::userType(form.Den, "");
+    form.exits.clear();
+    tk.dialogs.takeLog();
+    c.act(form);
+    EXPECT_EQ(tk.dialogs.takeLog(), std::vector<std::string>{"wrong Den"}) << c.what;
+    EXPECT_EQ(form.exits, std::vector<std::string>{"Den focused"}) << c.what;
+    EXPECT_TRUE(form.Den.Focused()) << c.what;
+    EXPECT_EQ(watch.shown, "Den") << c.what << ": the front end is told where the focus stays";
+    EXPECT_EQ(form.Den.Text(), "88") << c.what;
+    EXPECT_EQ(form.Mesic.Text(), "88") << c.what << ": the month was not typed";
+  }
+}
+
+TEST_F(FocusTest, AGoodValueLetsTheFocusGoOn) {
+  ui::userType(form.Den, "12");
+  form.exits.clear();
+  ui::userType(form.Mesic, "05");
+  EXPECT_EQ(form.exits, std::vector<std::string>{"Den focused"});
+  EXPECT_TRUE(form.Mesic.Focused());
+  EXPECT_EQ(watch.shown, "Mesic");
+  EXPECT_EQ(form.Mesic.Text(), "05");
+  // Now the month is refused on its way to the button: the click is lost.
+  ui::userType(form.Mesic, "");
+  ui::userClick(form.Ulozit);
+  EXPECT_EQ(tk.dialogs.takeLog(), std::vector<std::string>{"wrong Mesic"});
+  EXPECT_TRUE(form.Mesic.Focused());
+  EXPECT_EQ(form.exits.back(), "Mesic focused");
+}
+
+TEST_F(FocusTest, AnExitCheckThatSendsTheFocusElsewhereRunsNoOtherCheck) {
+  ui::userType(form.Dale, "x");
+  form.exits.clear();
+  ui::userClick(form.Ulozit);
+  // The focus ends where the check sent it, without running that field's check or the click.
+  EXPECT_EQ(form.exits, std::vector<std::string>{"Dale"});
+  EXPECT_TRUE(form.Poznamka.Focused());
+  EXPECT_EQ(watch.shown, "Poznamka");
+  // Leaving that field later runs its own check as usual.
+  ui::userClick(form.Ulozit);
+  EXPECT_EQ(form.exits, (std::vector<std::string>{"Dale", "Poznamka", "saved"}));
+}
+
+TEST_F(FocusTest, LeavingAFieldWithoutTheFocusRunsOnlyItsCheck) {
+  // The driver's `leave` of a field the focus is not in: its refusal takes the focus there
+  // without running the check of the refused month that has it.
+  ui::userType(form.Mesic, "");
+  form.Den.SetText("");
+  form.exits.clear();
+  tk.dialogs.takeLog();
+  ui::userLeave(form.Den);
+  EXPECT_EQ(tk.dialogs.takeLog(), std::vector<std::string>{"wrong Den"});
+  EXPECT_EQ(form.exits, std::vector<std::string>{"Den not focused"});
+  EXPECT_TRUE(form.Den.Focused());
 }
 
 }  // namespace
