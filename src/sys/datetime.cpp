@@ -104,20 +104,22 @@ bool isMidnight(const DateParts& p) {
   return p.hour == 0 && p.minute == 0 && p.second == 0;
 }
 
-void appendFormatted(std::string& out, std::string_view format, const DateParts& p, TDateTime value,
-                     int depth);
+void appendFormatted(std::string& out, std::string_view format, const DateParts& p, int depth);
 
-void appendShortDate(std::string& out, const DateParts& p, TDateTime value, int depth) {
-  appendFormatted(out, shortDateFormat(), p, value, depth + 1);
+void appendShortDate(std::string& out, const DateParts& p, int depth) {
+  appendFormatted(out, shortDateFormat(), p, depth + 1);
 }
 
-int dayOfWeek(TDateTime value) {  // 0 = Sunday
-  const std::int64_t day = static_cast<std::int64_t>(roundHalfEven(value * kMsPerDay)) / kMsPerDay;
-  return static_cast<int>(((day - kUnixEpoch + 4) % 7 + 7) % 7);
+// 0 = Sunday; -1 for a value that decodes to no date (NaN, infinite, out of range), which then
+// has no day name, as it has no month name. Taken from the decoded parts, not from the double,
+// so that the range check of decodeDateTime is the only one.
+int dayOfWeek(const DateParts& p) {
+  if (p.month < 1 || p.month > 12) return -1;
+  const std::int64_t days = daysFromCivil(p.year, p.month, p.day);  // 1970-01-01 was a Thursday
+  return static_cast<int>(((days + 4) % 7 + 7) % 7);
 }
 
-void appendFormatted(std::string& out, std::string_view format, const DateParts& p, TDateTime value,
-                     int depth) {
+void appendFormatted(std::string& out, std::string_view format, const DateParts& p, int depth) {
   if (depth > 2) return;  // a short date format that names itself
   char lastToken = 0;
   for (std::size_t i = 0; i < format.size();) {
@@ -144,9 +146,10 @@ void appendFormatted(std::string& out, std::string_view format, const DateParts&
         if (count <= 2) {
           out += count == 1 ? std::to_string(p.day) : twoDigits(p.day);
         } else if (count <= 4) {
-          out += (count == 3 ? kShortDayNames : kLongDayNames)[dayOfWeek(value)];
+          if (const int weekday = dayOfWeek(p); weekday >= 0)
+            out += (count == 3 ? kShortDayNames : kLongDayNames)[weekday];
         } else {
-          appendShortDate(out, p, value, depth);
+          appendShortDate(out, p, depth);
         }
         break;
       case 'H': {
@@ -168,13 +171,13 @@ void appendFormatted(std::string& out, std::string_view format, const DateParts&
         out += count == 1 ? std::to_string(p.millisecond) : padded(p.millisecond, 3);
         break;
       case 'T':
-        appendFormatted(out, count == 1 ? kShortTimeFormat : kLongTimeFormat, p, value, depth + 1);
+        appendFormatted(out, count == 1 ? kShortTimeFormat : kLongTimeFormat, p, depth + 1);
         break;
       case 'C':
-        appendShortDate(out, p, value, depth);
+        appendShortDate(out, p, depth);
         if (!isMidnight(p)) {
           out += ' ';
-          appendFormatted(out, kLongTimeFormat, p, value, depth + 1);
+          appendFormatted(out, kLongTimeFormat, p, depth + 1);
         }
         count = 1;
         break;
@@ -493,7 +496,7 @@ char dateSeparator() {
 
 std::string FormatDateTime(std::string_view format, TDateTime value) {
   std::string out;
-  appendFormatted(out, format, decodeDateTime(value), value, 0);
+  appendFormatted(out, format, decodeDateTime(value), 0);
   return out;
 }
 

@@ -2,6 +2,7 @@
 
 #include <time.h>
 #include <cstdlib>
+#include <limits>
 
 #include "sys/datetime.h"
 #include "sys/errors.h"
@@ -205,6 +206,37 @@ TEST_F(DateFormatTest, FormatDateTimeAsTheToolkit) {
     EXPECT_EQ(sys::FormatDateTime(c.format, value), c.text) << c.format;
   }
 }
+
+struct DayName {
+  double value;
+  const char* text;  // "ddd|dddd|dd.mm.yyyy"
+};
+
+void PrintTo(const DayName& c, std::ostream* os) {
+  *os << c.value;
+}
+
+class DayNameTest : public ::testing::TestWithParam<DayName> {};
+
+// A damaged date in a file must format without undefined behaviour; a value that decodes to no
+// date has no day name, as it has no month name.
+TEST_P(DayNameTest, NamesTheDayOfTheDecodedDate) {
+  EXPECT_EQ(sys::FormatDateTime("ddd|dddd|dd.mm.yyyy", GetParam().value), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DayNameTest,
+    ::testing::Values(DayName{0.0, "Sat|Saturday|30.12.1899"}, DayName{-1.25, "Fri|Friday|29.12.1899"},
+                      DayName{-0.5, "Sat|Saturday|30.12.1899"},
+                      DayName{36585.9999999999, "Wed|Wednesday|01.03.2000"},  // rounds to the next day
+                      DayName{-693593.0, "Mon|Monday|01.01.0001"},
+                      DayName{2958465.0, "Fri|Friday|31.12.9999"},
+                      DayName{1e11, "Thu|Thursday|11.09.273792600"},  // far, but still decodable
+                      DayName{-693594.0, "||00.00.0000"}, DayName{1e15, "||00.00.0000"},
+                      DayName{1e300, "||00.00.0000"}, DayName{-1e300, "||00.00.0000"},
+                      DayName{std::numeric_limits<double>::quiet_NaN(), "||00.00.0000"},
+                      DayName{std::numeric_limits<double>::infinity(), "||00.00.0000"},
+                      DayName{-std::numeric_limits<double>::infinity(), "||00.00.0000"}));
 
 TEST(DateTime, SettingsFromTheEnvironment) {
   EXPECT_EQ(sys::detail::dateFormatFromEnvironment(nullptr), "dd.MM.yyyy");
