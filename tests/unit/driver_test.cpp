@@ -12,6 +12,8 @@ struct Result {
   std::string out;
 };
 
+const std::string kBom = "\xEF\xBB\xBF";
+
 Result run(const std::string& script) {
   sys::TempDataRoot root;
   std::istringstream in(script);
@@ -152,11 +154,56 @@ TEST(DriverTest, FailuresGiveTheLineAndStatusOne) {
       {"print fn nothing", "line 1: unknown function nothing"},
       {"language 5", "line 1: language must be 0..4"},
       {"start\ntype Form1.Stav \"x\"", "line 2: Form1.Stav takes no text"},
+      // Numbers that do not fit their use fail the line instead of wrapping (4294967298 would
+      // have become item 2).
+      {"start\nclick Form1.Volba 4294967298",
+       "line 2: number out of range for click: 4294967298 (0..2147483647)"},
+      {"start\nclick Form1.Volba 99999999999999999999",
+       "line 2: number out of range for click: 99999999999999999999 (0..2147483647)"},
+      {"start\nclick Form1.Seznam -5", "line 2: number out of range for click: -5 (0..2147483647)"},
+      {"start\nscroll Form1.Posuvnik 2147483648",
+       "line 2: number out of range for scroll: 2147483648 (-2147483648..2147483647)"},
+      {"start\nadvance 200000000000d", "line 2: number out of range for advance: 200000000000 (0..36500)"},
+      {"random 1 99999999999999999999",
+       "line 1: number out of range for random: 99999999999999999999 "
+       "(-9223372036854775808..9223372036854775807)"},
+      {"language 99999999999999999999",
+       "line 1: number out of range for language: 99999999999999999999 "
+       "(-9223372036854775808..9223372036854775807)"},
+      {"clock 99999999999-01-01", "line 1: bad date 99999999999-01-01"},
+      {"clock 2026-12-12 10:00:99999999999", "line 1: bad time 10:00:99999999999"},
+      {"clock 2026-12-12 24:00:00", "line 1: bad date or time"},
+      {"clock 2026-+12-12", "line 1: bad date 2026-+12-12"},
+      // The byte-order mark is no part of the first word; only the first line may have one.
+      {kBom + "frobnicate", "line 1: unknown command frobnicate"},
+      {"start\n" + kBom + "start", "line 2: unknown command " + kBom + "start"},
   };
   for (const auto& c : cases) {
     Result r = run(c.script);
     EXPECT_EQ(r.status, 1) << c.script;
     EXPECT_EQ(r.out, c.message + "\n") << c.script;
+  }
+}
+
+TEST(DriverTest, ScriptMayStartWithAByteOrderMark) {
+  Result r = run(kBom + "clock 2026-12-12 10:00:00\nstart\nclick Form1.Pocitej\nprint Form1.Stav\n");
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(r.out, "1\n");
+  EXPECT_EQ(run(kBom).status, 0);
+}
+
+TEST(DriverTest, DurationsUpToTheLongestAdvance) {
+  struct Case {
+    std::string text;
+    std::int64_t ms;
+  };
+  for (const Case& c :
+       {Case{"500ms", 500}, Case{"4s", 4000}, Case{"2m", 120000}, Case{"3h", 10800000}, Case{"0d", 0},
+        Case{"36500d", 3153600000000}, Case{"3153600000000ms", 3153600000000}}) {
+    EXPECT_EQ(driver::parseDuration(c.text), c.ms) << c.text;
+  }
+  for (const char* text : {"36501d", "3153600000001ms", "9223372036854775807s", "-1s", "s", "5"}) {
+    EXPECT_THROW(driver::parseDuration(text), driver::ScriptError) << text;
   }
 }
 

@@ -1,12 +1,15 @@
 #include "driver.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <map>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 
 #include "sys/datetime.h"
 #include "sys/paths.h"
@@ -17,10 +20,9 @@ namespace driver {
 
 namespace {
 
-// A failure of the script itself; the message follows "line N: ".
-struct Failure : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
+using Failure = ScriptError;
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 std::vector<std::string> splitWordsImpl(const std::string& line) {
   std::vector<std::string> words;
@@ -66,12 +68,27 @@ std::vector<std::string> splitWordsImpl(const std::string& line) {
   return words;
 }
 
-long long parseInt(const std::string& s, const char* what) {
-  long long v = 0;
+// Digits only (no sign, no blanks) as an int; nullopt when they are not or do not fit.
+std::optional<int> digitsValue(std::string_view s) {
+  int v = 0;
+  if (s.empty() || s.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (ec != std::errc() || p != s.data() + s.size())
-    throw Failure(std::string("not a whole number for ") + what + ": " + s);
+  if (ec != std::errc() || p != s.data() + s.size()) return std::nullopt;
   return v;
+}
+
+// The three numbers of text separated by sep ("2026-12-12", "10:00:00").
+bool threeNumbers(std::string_view text, char sep, int& a, int& b, int& c) {
+  int* out[] = {&a, &b, &c};
+  for (int i = 0; i < 3; ++i) {
+    const std::size_t end = i < 2 ? text.find(sep) : text.size();
+    if (end == std::string_view::npos) return false;
+    const std::optional<int> v = digitsValue(text.substr(0, end));
+    if (!v) return false;
+    *out[i] = *v;
+    text.remove_prefix(i < 2 ? end + 1 : end);
+  }
+  return true;
 }
 
 std::string boolText(bool b) {
@@ -92,34 +109,27 @@ class Runner {
   Runner(std::ostream& out, const TargetFactory& factory) : out_(out), factory_(factory) {}
 
   int run(std::istream& script) {
-    std::string line;
-    int number = 0;
-    while (std::getline(script, line)) {
-      ++number;
+    ScriptReader reader(script);
+    ScriptLine line;
+    for (;;) {
       try {
-        std::vector<std::string> words;
-        try {
-          words = splitWordsImpl(line);
-        } catch (const std::invalid_argument& e) {
-          throw Failure(e.what());
-        }
-        if (!words.empty()) execute(words);
+        if (!reader.next(line)) return 0;
+        if (!line.words.empty()) execute(line.words);
       } catch (const Failure& f) {
-        return fail(number, f.what());
+        return fail(reader.number(), f.what());
       } catch (const ui::ScriptFailure& f) {
-        return fail(number, f.what);
+        return fail(reader.number(), f.what);
       } catch (const ui::ActionRefused& e) {
-        return fail(number, e.what());
+        return fail(reader.number(), e.what());
       } catch (const std::exception& e) {
         // An error outside any event dispatch: the toolkit would have shown it, the script stops.
-        return fail(number, std::string("error outside an event: ") + e.what());
+        return fail(reader.number(), std::string("error outside an event: ") + e.what());
       }
     }
-    return 0;
   }
 
  private:
-  int fail(int number, const std::string& what) {
+  int fail(std::size_t number, const std::string& what) {
     out_ << "line " << number << ": " << what << '\n';
     out_.flush();
     return 1;
@@ -169,34 +179,19 @@ class Runner {
 
   void cmdClock(const std::vector<std::string>& w) {
     requireArgs(w, 1, 2, "clock YYYY-MM-DD [HH:MM:SS]");
-    int y, mo, d, h = 0, mi = 0, s = 0;
-    char extra;
-    if (std::sscanf(w[1].c_str(), "%d-%d-%d%c", &y, &mo, &d, &extra) != 3) throw Failure("bad date " + w[1]);
-    if (w.size() == 3 && std::sscanf(w[2].c_str(), "%d:%d:%d%c", &h, &mi, &s, &extra) != 3)
-      throw Failure("bad time " + w[2]);
-    sys::TDateTime t;
-    if (!sys::tryEncodeDate(y, mo, d, t) || h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s > 59)
-      throw Failure("bad date or time");
-    toolkit_.clock.set(sys::encodeDateTime({y, mo, d, h, mi, s, 0}));
+    toolkit_.clock.set(parseClock(w[1], w.size() == 3 ? w[2] : std::string()));
   }
 
   void cmdAdvance(const std::vector<std::string>& w) {
     requireArgs(w, 1, 1, "advance 500ms|4s|2m|3h|1d");
-    const std::string& a = w[1];
-    std::size_t digits = 0;
-    while (digits < a.size() && std::isdigit(static_cast<unsigned char>(a[digits]))) ++digits;
-    if (digits == 0) throw Failure("bad duration " + a);
-    long long n = parseInt(a.substr(0, digits), "advance");
-    static const std::map<std::string, long long> units = {
-        {"ms", 1}, {"s", 1000}, {"m", 60000}, {"h", 3600000}, {"d", 86400000}};
-    auto u = units.find(a.substr(digits));
-    if (u == units.end()) throw Failure("bad duration unit in " + a);
-    toolkit_.app.advance(n * u->second);
+    toolkit_.app.advance(parseDuration(w[1]));
   }
 
   void cmdRandom(const std::vector<std::string>& w) {
     requireArgs(w, 1, 100000, "random V...");
-    for (std::size_t i = 1; i < w.size(); ++i) toolkit_.random.queue(parseInt(w[i], "random"));
+    for (std::size_t i = 1; i < w.size(); ++i)
+      toolkit_.random.queue(parseNumber(w[i], "random", std::numeric_limits<long long>::min(),
+                                        std::numeric_limits<long long>::max()));
   }
 
   void cmdStart(const std::vector<std::string>& w) {
@@ -212,7 +207,7 @@ class Runner {
     requireArgs(w, 1, 2, "click Form.Control [item]");
     ui::Control& c = control(w[1]);
     if (w.size() == 3)
-      ui::userClickItem(c, static_cast<int>(parseInt(w[2], "click")));
+      ui::userClickItem(c, static_cast<int>(parseNumber(w[2], "click", 0, std::numeric_limits<int>::max())));
     else
       ui::userClick(c);
   }
@@ -234,7 +229,9 @@ class Runner {
 
   void cmdScroll(const std::vector<std::string>& w) {
     requireArgs(w, 2, 2, "scroll Form.Control N");
-    ui::userScroll(control(w[1]), static_cast<int>(parseInt(w[2], "scroll")));
+    ui::userScroll(control(w[1]),
+                   static_cast<int>(parseNumber(w[2], "scroll", std::numeric_limits<int>::min(),
+                                                std::numeric_limits<int>::max())));
   }
 
   void cmdAnswer(const std::vector<std::string>& w) {
@@ -253,7 +250,8 @@ class Runner {
 
   void cmdLanguage(const std::vector<std::string>& w) {
     requireArgs(w, 1, 1, "language 0..4");
-    long long n = parseInt(w[1], "language");
+    const long long n = parseNumber(w[1], "language", std::numeric_limits<long long>::min(),
+                                    std::numeric_limits<long long>::max());
     if (n < 0 || n > 4) throw Failure("language must be 0..4");
     language_ = static_cast<int>(n);
     if (target_) target_->setLanguage(*language_);
@@ -425,6 +423,56 @@ class Runner {
 
 std::vector<std::string> splitWords(const std::string& line) {
   return splitWordsImpl(line);
+}
+
+bool ScriptReader::next(ScriptLine& line) {
+  std::string text;
+  if (!std::getline(script_, text)) return false;
+  ++number_;
+  std::string_view view = text;
+  if (number_ == 1 && view.starts_with(kByteOrderMark)) view.remove_prefix(kByteOrderMark.size());
+  line.number = number_;
+  try {
+    line.words = splitWordsImpl(std::string(view));
+  } catch (const std::invalid_argument& e) {
+    throw ScriptError(e.what());
+  }
+  return true;
+}
+
+long long parseNumber(const std::string& text, const char* what, long long min, long long max) {
+  long long v = 0;
+  const char* end = text.data() + text.size();
+  auto [p, ec] = std::from_chars(text.data(), end, v);
+  if (p != end || (ec != std::errc() && ec != std::errc::result_out_of_range))
+    throw ScriptError(std::string("not a whole number for ") + what + ": " + text);
+  if (ec == std::errc::result_out_of_range || v < min || v > max) {
+    throw ScriptError(std::string("number out of range for ") + what + ": " + text + " (" +
+                      std::to_string(min) + ".." + std::to_string(max) + ")");
+  }
+  return v;
+}
+
+std::int64_t parseDuration(const std::string& text) {
+  static const std::map<std::string, long long, std::less<>> units = {
+      {"ms", 1}, {"s", 1000}, {"m", 60000}, {"h", 3600000}, {"d", 86400000}};
+  const std::size_t digits = std::min(text.find_first_not_of("0123456789"), text.size());
+  if (digits == 0) throw ScriptError("bad duration " + text);
+  auto u = units.find(std::string_view(text).substr(digits));
+  if (u == units.end()) throw ScriptError("bad duration unit in " + text);
+  // Bounded, so that the virtual clock's milliseconds cannot overflow.
+  const long long n =
+      parseNumber(text.substr(0, digits), "advance", 0, kMaxAdvanceDays * 86400000 / u->second);
+  return n * u->second;
+}
+
+sys::TDateTime parseClock(const std::string& date, const std::string& time) {
+  int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
+  if (!threeNumbers(date, '-', y, mo, d)) throw ScriptError("bad date " + date);
+  if (!time.empty() && !threeNumbers(time, ':', h, mi, s)) throw ScriptError("bad time " + time);
+  sys::TDateTime t;
+  if (!sys::tryEncodeDate(y, mo, d, t) || h > 23 || mi > 59 || s > 59) throw ScriptError("bad date or time");
+  return sys::encodeDateTime({y, mo, d, h, mi, s, 0});
 }
 
 int runScript(std::istream& script, std::ostream& out, const TargetFactory& factory) {
