@@ -71,7 +71,8 @@ void Program::start() {
   // where a damaged language file selects none.
   const int lang = main.Languagem >= 0 && main.Languagem < kLanguageCount ? main.Languagem : kEnglish;
   ui::setPlatformTexts({app::FATisk("Platform", 9001, lang), app::FATisk("Platform", 9002, lang),
-                        app::FATisk("Platform", 9003, lang)});
+                        app::FATisk("Platform", 9003, lang), app::FATisk("Platform", 9004, lang),
+                        app::FATisk("Platform", 9005, lang)});
   for (const char* name : kCreationOrder) {
     const std::string_view n = name;
     if (n == "Form2") {

@@ -2,9 +2,29 @@
 
 #include <algorithm>
 
+#include "sys/errors.h"
 #include "ui/form.h"
 
 namespace ui {
+
+namespace {
+
+// The toolkit's own text, except for the disk faults, which it shows only as "I/O error 29" or
+// "30": those name the file and say what happened, in the program's language.
+std::string errorBoxText(const std::exception& e) {
+  const auto* io = dynamic_cast<const sys::IoError*>(&e);
+  if (!io || io->detail().empty()) return e.what();
+  switch (io->code()) {
+    case 29:
+      return fillIn(platformTexts().writeFault, {io->detail()});
+    case 30:
+      return fillIn(platformTexts().readFault, {io->detail()});
+    default:
+      return e.what();
+  }
+}
+
+}  // namespace
 
 Application::Application(Services services) : services_(services) {}
 
@@ -36,7 +56,7 @@ bool Application::dispatch(const Handler& handler) {
     handler();
     return true;
   } catch (const std::exception& e) {
-    dialogs().errorBox(e.what());
+    dialogs().errorBox(errorBoxText(e));
     return false;
   }
 }

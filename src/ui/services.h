@@ -59,6 +59,15 @@ struct PlatformTexts {
   std::string noApplicationForDocument = "No application could open \"%1\".";
   // %1 the program.
   std::string cannotStartProgram = "Cannot start \"%1\": it is not a program this system can run.";
+  // %1 the file. The disk failed a write (I/O error 29), which the toolkit has no text for.
+  std::string writeFault =
+      "Writing the file \"%1\" failed: the disk reported an error. The file was left as it was; please check "
+      "the disk and try again.";
+  // %1 the file. The disk failed a read (I/O error 30).
+  std::string readFault =
+      "Reading the file \"%1\" failed: the disk reported an error. The file was not changed; please check "
+      "the "
+      "disk and try again.";
 };
 const PlatformTexts& platformTexts();
 void setPlatformTexts(PlatformTexts texts);

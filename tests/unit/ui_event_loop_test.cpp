@@ -1,9 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "demo_form.h"
 #include "sys/errors.h"
+#include "sys/files.h"
 #include "sys/temp_root.h"
 #include "ui/headless.h"
+#include "ui/services.h"
 #include "ui/user_actions.h"
 
 namespace {
@@ -83,6 +91,53 @@ TEST_F(EventLoopTest, ErrorInTimerHandlerIsShownByTheTimersOwnDispatch) {
   auto log = tk.dialogs.takeLog();
   ASSERT_FALSE(log.empty());
   EXPECT_EQ(log[0].rfind("Error: File access denied", 0), 0u) << log[0];
+}
+
+// The disk faults the toolkit shows only by their number name the file, in the program's
+// language; every other error keeps the toolkit's text.
+TEST_F(EventLoopTest, DiskFaultsNameTheFileAndOtherErrorsKeepTheirText) {
+  struct Case {
+    const char* what;
+    std::function<void()> fail;
+    std::string shown;
+  };
+  const std::string path = "C:\\WooFqDaz9\\datC.dat";
+  const Case cases[] = {
+      {"write fault", [&] { throw sys::IoError(29, path); },
+       "Error: Writing the file \"C:\\WooFqDaz9\\datC.dat\" failed: the disk reported an error. The file was "
+       "left as it was; please check the disk and try again."},
+      {"read fault", [&] { throw sys::IoError(30, path); },
+       "Error: Reading the file \"C:\\WooFqDaz9\\datC.dat\" failed: the disk reported an error. The file was "
+       "not changed; please check the disk and try again."},
+      {"write fault without a file", [] { throw sys::IoError(29); }, "Error: I/O error 29"},
+      {"access denied", [&] { throw sys::IoError(5, path); },
+       "Error: File access denied (C:\\WooFqDaz9\\datC.dat)"},
+      {"disk full", [&] { throw sys::IoError(101, path); }, "Error: Disk full (C:\\WooFqDaz9\\datC.dat)"},
+      {"other I/O error", [&] { throw sys::IoError(4, path); },
+       "Error: I/O error 4 (C:\\WooFqDaz9\\datC.dat)"},
+      {"rounding", [] { throw sys::MathError(); }, "Error: Invalid floating point operation"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_FALSE(tk.app.dispatch(c.fail)) << c.what;
+    EXPECT_EQ(tk.dialogs.takeLog(), std::vector<std::string>{c.shown}) << c.what;
+  }
+}
+
+TEST_F(EventLoopTest, AFailedFlushOfAWriteIsShownInTheProgramsLanguage) {
+  struct Restore {
+    ~Restore() { ui::setPlatformTexts({}); }
+  } restore;
+  ui::PlatformTexts czech;
+  czech.writeFault = "Zápis souboru „%1“ se nezdařil.";
+  ui::setPlatformTexts(czech);
+  sys::ForceDirectories("C:\\WooFqDaz9");
+  sys::detail::ScopedFileOpHook eio([](sys::detail::FileOp op, const std::filesystem::path&) {
+    return op == sys::detail::FileOp::Sync ? EIO : 0;
+  });
+  tk.app.dispatch([] { sys::replaceFile("C:\\WooFqDaz9\\datC.dat", "10"); });
+  EXPECT_EQ(tk.dialogs.takeLog(),
+            std::vector<std::string>{"Error: Zápis souboru „C:\\WooFqDaz9\\datC.dat“ se nezdařil."});
+  EXPECT_FALSE(sys::FileExists("C:\\WooFqDaz9\\datC.dat"));
 }
 
 TEST_F(EventLoopTest, UnansweredQuestionIsAScriptFailureNotAnErrorBox) {
