@@ -15,6 +15,7 @@
 #include "detection/results_store.h"
 #include "sys/datetime.h"
 #include "sys/errors.h"
+#include "sys/file_commit.h"
 #include "sys/files.h"
 #include "sys/numbers.h"
 #include "ui/application.h"
@@ -135,6 +136,13 @@ void TForm1::LanguageClick() {
   auto step = [&a](const std::function<void()>& body) { a.dispatch(body); };
   auto& scan = get<ui::ScrollBar>("nastav_citlivost");
 
+  // Before any file is touched: changes a crash interrupted are finished and the temporary files
+  // of ended runs removed. The practitioner is told of one that cannot be finished once the
+  // language is known.
+  step([&] {
+    unfinishedChanges_ = sys::recoverInterruptedCommits().failures;
+    if (unfinishedChanges_.empty()) sys::removeStrayTemporaries("C:\\", true);
+  });
   step([&] {  // 1
     if (!settings::exists("RozsSWE.dat")) return;
     get("BtDeleteData").Show();
@@ -196,7 +204,13 @@ void TForm1::LanguageClick() {
   });
   step([&] { get<ui::Edit>("Datum_aktual").SetText(sys::DateToStr(a.clock().now())); });  // 13
   step([&] { Languagem = settings::readInt32("dLangv.dat", 0); });                        // 14
-  step([&] {                                                                              // 15
+  step([&] {
+    if (unfinishedChanges_.empty()) return;
+    std::string files;
+    for (const std::string& f : unfinishedChanges_) files += (files.empty() ? "" : ", ") + f;
+    a.dialogs().message(ui::fillIn(FATisk(9024), {files}));
+  });
+  step([&] {  // 15
     if (settings::exists("RunNVTCheck.dat") && settings::exists("RunNVTher.dat"))
       get<ui::Timer>("TimerPocetOken").SetEnabled(true);
     settings::createMarker("RunNVTher.dat");

@@ -13,6 +13,10 @@ namespace detection {
 struct ResultsStore;
 struct VegetotestItems;
 }  // namespace detection
+namespace sys {
+class FileCommit;
+}
+
 namespace clients {
 class TForm2;
 }
@@ -128,6 +132,11 @@ class TForm1 : public ui::Form {
   void applyFontSizes();
   void readOneByteSettings();
   void reopenLastClient();
+  // Changes of several files that a crash interrupted are finished (or dropped when they had not
+  // been decided) before any client file is read. False, with the practitioner told, when one
+  // cannot be finished: nothing may then write into the files it concerns.
+  bool finishInterruptedChanges();
+  std::vector<std::string> unfinishedChanges_;
   // Client loading steps.
   clients::TForm2& editor() const;
   void prepareEditor(bool newOrEdit);
@@ -138,11 +147,21 @@ class TForm1 : public ui::Form {
   void applyAnimalMode();
   bool loadResults();
   // Scan steps.
+  // What a scan writes into its logs, in the commit that stores it: empty paths for the logs it
+  // leaves, and on the first scan of a day the new day of the hour log.
+  struct ScanLogs {
+    double when = 0;
+    std::string day;
+    std::string hour;
+    std::string newHourDay;  // the bytes of DataHodNow.dat, empty when the day goes on
+    std::string newHourDayText;
+  };
+  void addLogRecords(sys::FileCommit& commit, const ScanLogs& logs) const;
   detection::VegetotestItems readVegetotest(std::vector<std::string>& cutNotes);
   int readKeptDetections();
-  void storeFullScan(bool pathogensStored);
-  void rotateVegetotest();
-  void storeFrequencyScan();
+  void storeFullScan(bool pathogensStored, const ScanLogs& logs);
+  void rotateVegetotest(sys::FileCommit& commit);
+  void storeFrequencyScan(const ScanLogs& logs);
   void unlockAfterScan();
   mutable std::unique_ptr<detection::ResultsStore> store_;
 };

@@ -96,7 +96,7 @@ void writeDate(const std::string& name, sys::TDateTime value) {
 std::optional<std::vector<Hodinovka>> readHodinovky(const std::string& name) {
   const std::string p = path(name);
   if (!sys::FileExists(p)) return std::nullopt;
-  return sys::readAllRecords<Hodinovka>(p);
+  return sys::readCompleteRecords<Hodinovka>(p);
 }
 
 void writeHodinovky(const std::string& name, const std::vector<Hodinovka>& records) {
@@ -119,6 +119,10 @@ std::optional<std::string> readFirstLine(const std::string& name) {
 
 void writeLines(const std::string& name, const std::vector<std::string>& lines) {
   sys::writeLines(path(name), lines);
+}
+
+void updateLines(const std::string& name, const std::vector<std::string>& lines) {
+  sys::replaceFileIfChanged(path(name), sys::encodeLines(lines));
 }
 
 }  // namespace app::settings

@@ -54,8 +54,8 @@ struct Hodinovka {
 static_assert(sizeof(Hodinovka) == 96, "the record is 96 bytes");
 static_assert(offsetof(Hodinovka, Hhodina) == 88, "the date is at byte 88");
 
-// The records of a log file; nullopt when it is missing. A size that is not a whole number of
-// records raises sys::IoError.
+// The records of a log file; nullopt when it is missing. A last record torn by a crash is left
+// out.
 std::optional<std::vector<Hodinovka>> readHodinovky(const std::string& name);
 // Rewrites the whole log (an empty vector gives an empty file).
 void writeHodinovky(const std::string& name, const std::vector<Hodinovka>& records);
@@ -66,5 +66,7 @@ std::optional<std::vector<std::string>> readLines(const std::string& name, std::
 std::optional<std::string> readFirstLine(const std::string& name);
 // Rewrites the whole file with these lines (CR LF, ANSI code page).
 void writeLines(const std::string& name, const std::vector<std::string>& lines);
+// writeLines, but a file that already holds exactly these lines is not written again.
+void updateLines(const std::string& name, const std::vector<std::string>& lines);
 
 }  // namespace app::settings

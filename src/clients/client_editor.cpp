@@ -14,6 +14,7 @@
 #include "detection/results_store.h"
 #include "sys/datetime.h"
 #include "sys/errors.h"
+#include "sys/file_commit.h"
 #include "sys/files.h"
 #include "sys/text_file.h"
 #include "sys/unicode.h"
@@ -462,13 +463,21 @@ void TForm2::SaveClick() {
     card.SoubAdrdat = SoubAdrdat;
     card.Telefon = text("Telefon");
     card.Email = text("Email");
-    // The new card is in place before the old one goes, so a failed write loses nothing. A
-    // rename that changes only letter case is the same file.
-    sys::writeLines(cardPath, cardLines(card));
+    // A card saved under a new name replaces the old one in one commit: a crash never leaves two
+    // cards naming the same results. A rename that changes only letter case is the same file.
+    sys::FileCommit commit;
+    commit.write(cardPath, sys::encodeLines(cardLines(card)));
     if (Editedit && !sys::sameTextIgnoreCase(AdresaAktPom, AdresaAkt)) {
       const std::string oldPath = dir + AdresaAktPom + ".txt";
       if (!AdresaAktPom.empty() && refusedNameCharacters(AdresaAktPom).empty() && sys::FileExists(oldPath))
-        sys::DeleteFile(oldPath);
+        commit.remove(oldPath);
+    }
+    try {
+      commit.run();
+    } catch (const sys::FolderNotWritable& e) {
+      app().dialogs().message(ui::fillIn(FATisk(9025), {e.detail()}));
+      save.Show();
+      return;
     }
     app::waitForFile(*this, cardPath);
   }
@@ -493,9 +502,17 @@ void TForm2::BtDeleteClick() {
       // removed where it was chosen, and only a sound ident names results files.
       const std::string named = cardDirectory() + AdresaAkt + ".txt";
       const bool nameUsable = !AdresaAkt.empty() && refusedNameCharacters(AdresaAkt).empty();
-      sys::DeleteFile(nameUsable && sys::FileExists(named) ? named : *chosen);
+      // The results go first and the card last, in one commit: a crash or a folder that cannot
+      // be changed never leaves a card without its results or results without a card.
+      sys::FileCommit commit;
       if (validIdent(SoubAdrdat))
-        for (const char* ext : {".dat", ".dtt", ".Scp"}) sys::DeleteFile(kResultsDir + SoubAdrdat + ext);
+        for (const char* ext : {".dat", ".dtt", ".Scp"}) commit.remove(kResultsDir + SoubAdrdat + ext);
+      commit.remove(nameUsable && sys::FileExists(named) ? named : *chosen);
+      try {
+        commit.run();
+      } catch (const sys::FolderNotWritable& e) {
+        app().dialogs().message(ui::fillIn(FATisk(9022), {e.detail()}));
+      }
     }
   } else if (chosen) {
     app().dialogs().message(FATisk(56));
@@ -513,14 +530,25 @@ void TForm2::DeleteJenDataClick() {
       app().dialogs().message(ui::fillIn(FATisk(9012), {*chosen}));
     } else if (app().dialogs().question(text("Prijmeni") + " " + text("Jmeno") + " - " + FATisk(2009) +
                                         "?")) {
+      // The emptied results and pathogen files replace the old ones in one commit.
       const std::string base = kResultsDir + SoubAdrdat;
-      for (const char* ext : {".dat", ".dtt", ".Scp"}) sys::DeleteFile(base + ext);
       auto empty = std::make_unique<detection::Vysledkyklient>();
       detection::clearResults(*empty, app().clock().now());
-      detection::writeResults(base + ".dat", *empty);
-      app::waitForFile(*this, base + ".dat");
+      sys::FileCommit commit;
+      commit.write(base + ".dat", std::string(detection::recordView(*empty)));
       if (app::settings::exists("DBlockPtg.dat") || app::settings::exists("Preparat.txt"))
-        detection::writePathogens(base + ".dtt", *std::make_unique<detection::Vysledkyklientpatog>());
+        commit.write(base + ".dtt", std::string(sizeof(detection::Vysledkyklientpatog), '\0'));
+      else
+        commit.remove(base + ".dtt");
+      commit.remove(base + ".Scp");
+      try {
+        commit.run();
+      } catch (const sys::FolderNotWritable& e) {
+        app().dialogs().message(ui::fillIn(FATisk(9023), {e.detail()}));
+        Close();
+        return;
+      }
+      app::waitForFile(*this, base + ".dat");
       main_.get<ui::Button>("Nactiklient").Click();
     }
   }

@@ -12,6 +12,7 @@
 #include "detection/results_store.h"
 #include "sys/datetime.h"
 #include "sys/errors.h"
+#include "sys/file_commit.h"
 #include "sys/files.h"
 #include "sys/numbers.h"
 #include "sys/text_file.h"
@@ -130,12 +131,13 @@ void TForm1::SoubAdrdatErrorClick() {
     AdresaAkt = open.Text();
   }
   AdrSmer.clear();
-  settings::writeLines("AdresaAkt.txt", {AdresaAkt});
+  // Loading the same client again writes nothing: only a changed file is written.
+  settings::updateLines("AdresaAkt.txt", {AdresaAkt});
   waitForFile(*this, settings::path("AdresaAkt.txt"));
   open.SetText(AdresaAkt);
   get<ui::Edit>("PRSAdresaData").Clear();
   get<ui::Edit>("PRSKamKoukam").SetText("1");
-  settings::writeLines("AdresaAktFQT.txt", {AdresaAkt});
+  settings::updateLines("AdresaAktFQT.txt", {AdresaAkt});
   waitForFile(*this, settings::path("AdresaAktFQT.txt"));
   settings::remove("AdresaAktFQ.txt");
 }
@@ -196,7 +198,7 @@ bool TForm1::readCardIntoWindow() {
 void TForm1::verifyResultsPath() {
   const std::string check = settings::path("DatKlCest.txt");
   for (int attempt = 1; attempt <= 10; ++attempt) {
-    settings::writeLines("DatKlCest.txt", {SoubAdrdat});
+    settings::updateLines("DatKlCest.txt", {SoubAdrdat});
     waitForFile(*this, check);
     const std::string back = settings::readFirstLine("DatKlCest.txt").value_or("");
     for (int k = 0; k < attempt; ++k) waitOnce(*this);
@@ -241,8 +243,11 @@ bool TForm1::loadResults() {
     }
     pauseTicks(2);
     if (s.Klientdata.AKTt[0][0] != 0) {
-      s.Klientdata.AKTt[0][1] = 1;
-      detection::writeResults(SoubAdrdat, s.Klientdata);
+      // The newest detection is shown; the file is written only when another one was chosen.
+      if (s.Klientdata.AKTt[0][1] != 1) {
+        s.Klientdata.AKTt[0][1] = 1;
+        detection::writeResults(SoubAdrdat, s.Klientdata);
+      }
       waitForFile(*this, SoubAdrdat);
       pauseTicks(2);
       get<ui::Button>("ZapsatFr").Click();
@@ -256,7 +261,23 @@ bool TForm1::loadResults() {
   return true;
 }
 
+bool TForm1::finishInterruptedChanges() {
+  const sys::RecoveryReport report = sys::recoverInterruptedCommits();
+  unfinishedChanges_ = report.failures;
+  if (report.failures.empty()) {
+    // The client's vegetotest folder is small; the large folders were cleared at start-up.
+    const std::string vegetotest = get<ui::Edit>("PRSAdresaVegeTXT").Text();
+    if (!vegetotest.empty()) sys::removeStrayTemporaries(vegetotest, false);
+    return true;
+  }
+  std::string files;
+  for (const std::string& f : report.failures) files += (files.empty() ? "" : ", ") + f;
+  app().dialogs().message(ui::fillIn(FATisk(9024), {files}));
+  return false;
+}
+
 void TForm1::NactiklientClick() {
+  if (!finishInterruptedChanges()) return;
   get<ui::Button>("SoubAdrdatError").Click();
   auto& open = get<ui::Edit>("PRSAdresaAkt");
   if (open.Text().empty()) {

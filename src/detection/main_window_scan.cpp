@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "preparations/product_catalogues.h"
 #include "sys/datetime.h"
 #include "sys/errors.h"
+#include "sys/file_commit.h"
 #include "sys/files.h"
 #include "sys/numbers.h"
 #include "sys/record_file.h"
@@ -96,22 +98,22 @@ void TForm1::TlacitkoClick() {
                                {file, sys::IntToStr(actual), sys::IntToStr(static_cast<long long>(size))}));
   }
 
-  // Pathogens switched on without their names: the model could not run. The file error ends the
-  // scan here, before the logs would count a detection that was never made.
-  if (settings::exists("DBlockPtg.dat") && !sys::FileExists(kPathogenNames))
-    throw sys::IoError(2, kPathogenNames);
+  // The logs count the scan in the same commit that stores it, so that a scan which stores
+  // nothing (a crash, a full disk, a missing list) counts nothing.
+  ScanLogs logs;
+  logs.when = now;
 
   // Recency by day, from the log of every client's detection days.
   {
     const std::string log = settings::path("customer15.dat");
     const detection::RecencyFlags flags =
-        detection::recencyByDay(sys::readAllRecords<settings::Hodinovka>(log), SoubAdrdatIdent, now);
+        detection::recencyByDay(sys::readCompleteRecords<settings::Hodinovka>(log), SoubAdrdatIdent, now);
     delenezmesic = flags.delenezmesic;
     deleneztyden = flags.deleneztyden;
     deleneztyd3 = flags.deleneztyd3;
     deleneztri = flags.deleneztri;
     delenezhod = true;
-    if (deleneztri) sys::appendRecord(log, detection::logRecord(SoubAdrdatIdent, now));
+    if (deleneztri) logs.day = log;
   }
   progress.SetCaption("Check 3 Day");
   wait();
@@ -128,27 +130,23 @@ void TForm1::TlacitkoClick() {
     wait();
   }
 
-  // The hour log belongs to one day; a new day starts it empty.
+  // The hour log belongs to one day; a new day starts it empty. The new day's files are written
+  // with the scan's commit.
   const double today = std::floor(now);
-  if (settings::exists("DataHodNow.dat")) {
+  bool newHourDay = !settings::exists("DataHodNow.dat");
+  if (!newHourDay) {
     const double day = settings::readDate("DataHodNow.dat").value_or(0);
     wait();
     trace("1 Kontrola " + sys::DateToStr(day));
     if (day != today) {
-      settings::remove("DataHodinovka.dat");
-      settings::remove("DataHodNow.dat");
-      settings::remove("DataHodAll.dat");
+      newHourDay = true;
       progress.SetCaption("X DtHod");
       trace("2 Smaz X DtHod");
     }
   }
-  if (!settings::exists("DataHodNow.dat")) {
-    settings::writeDate("DataHodNow.dat", today);
-    waitForFile(*this, settings::path("DataHodNow.dat"));
-    settings::writeHodinovky("DataHodAll.dat", {});
-    waitForFile(*this, settings::path("DataHodAll.dat"));
-    settings::writeLines("DataHodinovka.dat", {FAZmenaFormat(sys::DateToStr(now))});
-    waitForFile(*this, settings::path("DataHodinovka.dat"));
+  if (newHourDay) {
+    logs.newHourDay = sys::recordBytes(today);
+    logs.newHourDayText = sys::encodeLines({FAZmenaFormat(sys::DateToStr(now))});
     progress.SetCaption("Nov Dt Hod");
     trace("3 Nov Dt Hod");
   }
@@ -158,17 +156,21 @@ void TForm1::TlacitkoClick() {
     const std::string hoursFile = koruvela ? "zPocHODV.dll" : "zPocHOD.dll";
     KolikHOD = koruvela ? 24 : 2;
     if (const auto line = settings::readFirstLine(hoursFile)) {
-      KolikHOD = static_cast<int>(sys::StrToInt(*line));
+      long long hours = 0;
+      if (!sys::TryStrToInt(*line, hours) || hours < INT32_MIN || hours > INT32_MAX)
+        throw std::runtime_error(ui::fillIn(FATisk(9020), {settings::path(hoursFile), *line}));
+      KolikHOD = static_cast<int>(hours);
       wait();
     }
   }
 
   // Recency by hour, from today's log.
-  if (settings::exists("DataHodNow.dat") && settings::exists("DataHodAll.dat")) {
+  if (newHourDay || settings::exists("DataHodAll.dat")) {
     const std::string log = settings::path("DataHodAll.dat");
-    delenezhod = !detection::detectedWithinHours(sys::readAllRecords<settings::Hodinovka>(log),
-                                                 SoubAdrdatIdent, now, KolikHOD);
-    if (delenezhod) sys::appendRecord(log, detection::logRecord(SoubAdrdatIdent, now));
+    delenezhod = !detection::detectedWithinHours(
+        newHourDay ? std::vector<settings::Hodinovka>{} : sys::readCompleteRecords<settings::Hodinovka>(log),
+        SoubAdrdatIdent, now, KolikHOD);
+    if (delenezhod) logs.hour = log;
     progress.SetCaption("Check Hod");
     wait();
   }
@@ -194,8 +196,13 @@ void TForm1::TlacitkoClick() {
       s, flags, settings::exists("DBlockPtg.dat") || sys::FileExists(kOwnPreparations), application.random());
   progress.SetCaption(delenezmesic ? "VV Dt =0" : "VVZat Dt Copy");
 
-  // The rescan rule.
+  // The rescan rule. A refused scan still counts in the logs as it always has.
   if (koruvela ? !deleneztri : !delenezhod) {
+    {
+      sys::FileCommit commit;
+      addLogRecords(commit, logs);
+      commit.run();
+    }
     progress.SetCaption("");
     progress.Hide();
     if (koruvela)
@@ -208,6 +215,12 @@ void TForm1::TlacitkoClick() {
     unlockAfterScan();
     return;
   }
+
+  // Pathogens switched on without their names: a full scan could not draw its findings. The file
+  // error ends it here, before anything is stored or counted; a frequency-only scan never reads
+  // the names.
+  if (deleneztri && settings::exists("DBlockPtg.dat") && !sys::FileExists(kPathogenNames))
+    throw sys::IoError(2, kPathogenNames);
 
   // The model.
   progress.SetCaption("Start Scan more than 1");
@@ -276,9 +289,9 @@ void TForm1::TlacitkoClick() {
       for (const std::string& note : cutNotes) text += (text.empty() ? "" : "\n") + note;
       message(text);
     }
-    storeFullScan(pathogensStored);
+    storeFullScan(pathogensStored, logs);
   } else {
-    storeFrequencyScan();
+    storeFrequencyScan(logs);
   }
 
   // The detection is made: show it, start the therapy in automatic mode, save and export it.
@@ -342,7 +355,19 @@ int TForm1::readKeptDetections() {
   return used;
 }
 
-void TForm1::storeFullScan(bool pathogensStored) {
+void TForm1::addLogRecords(sys::FileCommit& commit, const ScanLogs& logs) const {
+  const std::string record = sys::recordBytes(detection::logRecord(SoubAdrdatIdent, logs.when));
+  if (!logs.day.empty()) commit.appendRecord(logs.day, record);
+  if (!logs.newHourDay.empty()) {
+    commit.write(settings::path("DataHodNow.dat"), logs.newHourDay);
+    commit.write(settings::path("DataHodAll.dat"), logs.hour.empty() ? std::string() : record);
+    commit.write(settings::path("DataHodinovka.dat"), logs.newHourDayText);
+  } else if (!logs.hour.empty()) {
+    commit.appendRecord(logs.hour, record);
+  }
+}
+
+void TForm1::storeFullScan(bool pathogensStored, const ScanLogs& logs) {
   detection::ResultsStore& s = store();
   auto& progress = get<ui::Label>("PocitdlSCAN");
   const bool tracing = sys::FileExists(kTraceMarker);
@@ -355,13 +380,14 @@ void TForm1::storeFullScan(bool pathogensStored) {
     app().dialogs().message("No Address DatKlCest 3");
     return;
   }
+  sys::FileCommit commit;
   if (!sys::FileExists(SoubAdrdat)) {
     app().dialogs().message("Error Read 2");
   } else {
     progress.SetCaption("SCAN");
     PocEntr = readKeptDetections();
     waitOnce(*this);
-    if (settings::exists("datvegeTXT.dat")) rotateVegetotest();
+    if (settings::exists("datvegeTXT.dat")) rotateVegetotest(commit);
     trace("7 Move Dt a Save");
   }
   const int ticks = settings::exists("Slowpc.dat") ? 15 : 5;
@@ -373,30 +399,33 @@ void TForm1::storeFullScan(bool pathogensStored) {
   }
   progress.SetCaption("SCAN Dt +");
   const bool withPathogens = pathogensStored && sys::FileExists(SoubAdrdatpatog);
-  detection::shiftAndStore(s, PocEntr, app().clock().now(), withPathogens);
-  detection::writeResults(SoubAdrdat, s.Klientdata);
+  const double now = app().clock().now();
+  detection::shiftAndStore(s, PocEntr, now, withPathogens);
+  // Results, pathogens, logs and vegetotest files land together or not at all.
+  commit.write(SoubAdrdat, std::string(detection::recordView(s.Klientdata)));
+  if (withPathogens) commit.write(SoubAdrdatpatog, std::string(detection::recordView(s.Klientdatapatog)));
+  addLogRecords(commit, logs);
+  commit.run();
   waitForFile(*this, SoubAdrdat);
-  if (withPathogens) {
-    detection::writePathogens(SoubAdrdatpatog, s.Klientdatapatog);
-    waitForFile(*this, SoubAdrdatpatog);
-  }
+  if (withPathogens) waitForFile(*this, SoubAdrdatpatog);
   trace("9 Dt+ and Save");
 }
 
 // The client's vegetotest files move one detection older; this scan's items become the newest.
-void TForm1::rotateVegetotest() {
+// The files are written with the detection they belong to.
+void TForm1::rotateVegetotest(sys::FileCommit& commit) {
   const std::string dir = get<ui::Edit>("PRSAdresaVegeTXT").Text();
   if (dir.empty()) return;
   auto file = [&dir](int d) { return dir + "DatVT" + std::to_string(d) + ".dll"; };
   for (int d = PocEntr - 1; d >= 1; --d)
-    if (sys::FileExists(file(d))) sys::CopyFile(file(d), file(d + 1), false);
+    if (sys::FileExists(file(d))) commit.write(file(d + 1), sys::readFile(file(d)));
   auto& memo = get<ui::Memo>("MemoNONEVege");
-  sys::writeLines(file(1), memo.Lines());
+  commit.write(file(1), sys::encodeLines(memo.Lines()));
   memo.Clear();
-  sys::writeLines(file(0), {});
+  commit.write(file(0), "");
 }
 
-void TForm1::storeFrequencyScan() {
+void TForm1::storeFrequencyScan(const ScanLogs& logs) {
   const std::string resultsPath = get<ui::Edit>("PRSAdresaData").Text();
   if (resultsPath.empty()) {
     app().dialogs().message("No Address DatKlCest 4");
@@ -407,8 +436,12 @@ void TForm1::storeFrequencyScan() {
     return;
   }
   get<ui::Label>("PocitdlSCAN").SetCaption("SCAN Dt=Fq and Save");
-  detection::storeFrequenciesOnly(store(), app().clock().now());
-  detection::writeResults(SoubAdrdat, store().Klientdata);
+  const double now = app().clock().now();
+  detection::storeFrequenciesOnly(store(), now);
+  sys::FileCommit commit;
+  commit.write(SoubAdrdat, std::string(detection::recordView(store().Klientdata)));
+  addLogRecords(commit, logs);
+  commit.run();
   waitForFile(*this, SoubAdrdat);
   if (sys::FileExists(kTraceMarker)) app().dialogs().message("10 Dt = FREQ and Save");
 }

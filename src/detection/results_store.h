@@ -11,6 +11,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace detection {
 
@@ -86,6 +87,12 @@ void readExport(const std::string& path, Export& into);
 void writeResults(const std::string& path, const Vysledkyklient& record);
 void writePathogens(const std::string& path, const Vysledkyklientpatog& record);
 void writeExport(const std::string& path, const Export& record);
+
+// The bytes of a record as its file holds them.
+template <class Record>
+std::string_view recordView(const Record& record) {
+  return {reinterpret_cast<const char*>(&record), sizeof(Record)};
+}
 
 // A new client's results: everything 0, every date `now`, count 0, detection 1 selected.
 void clearResults(Vysledkyklient& record, double now);

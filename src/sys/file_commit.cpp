@@ -492,7 +492,7 @@ void FileCommit::run() {
   detail::unlinkEntry(journal);
 }
 
-RecoveryReport recoverInterruptedCommits(const std::string& temporariesFolder) {
+RecoveryReport recoverInterruptedCommits() {
   RecoveryReport report;
   std::error_code ec;
   std::vector<fs::path> journals;
@@ -516,8 +516,6 @@ RecoveryReport recoverInterruptedCommits(const std::string& temporariesFolder) {
         break;
     }
   }
-  // Temporary files are only removed once no journal needs them.
-  if (report.failures.empty()) removeStrayTemporaries(temporariesFolder, true);
   return report;
 }
 

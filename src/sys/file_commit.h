@@ -66,10 +66,10 @@ struct RecoveryReport {
   std::vector<std::string> failures;
 };
 
-// Carries forward or drops the changes that processes which have ended left half done, then
-// removes their temporary files in the folder given (recursively) and in the folders the
-// journals named. Call it before the program touches its files.
-RecoveryReport recoverInterruptedCommits(const std::string& temporariesFolder);
+// Carries forward or drops the changes that processes which have ended left half done. Call it
+// before the program touches its files; when it reports no failure, removeStrayTemporaries may
+// clear the folders (a journal that could not be finished still needs its temporary files).
+RecoveryReport recoverInterruptedCommits();
 
 namespace detail {
 // The checksum the journal keeps of each new file.

@@ -48,6 +48,24 @@ std::vector<T> readAllRecords(const std::string& path) {
   return records;
 }
 
+// The whole records of a log that grows by appending in place: a last record torn by a crash is
+// left out. Throws IoError 2 when the file is missing.
+template <class T>
+std::vector<T> readCompleteRecords(const std::string& path) {
+  static_assert(std::is_trivially_copyable_v<T>, "records must be trivially copyable");
+  const std::string bytes = readFile(path);
+  std::vector<T> records(bytes.size() / sizeof(T));
+  if (!records.empty()) std::memcpy(records.data(), bytes.data(), records.size() * sizeof(T));
+  return records;
+}
+
+// The bytes of one record as the file holds it.
+template <class T>
+std::string recordBytes(const T& record) {
+  static_assert(std::is_trivially_copyable_v<T>, "records must be trivially copyable");
+  return std::string(reinterpret_cast<const char*>(&record), sizeof(T));
+}
+
 // The number of records; throws IoError 2 when the file is missing.
 template <class T>
 std::size_t recordCount(const std::string& path) {

@@ -48,7 +48,11 @@ std::string joinLines(const std::vector<std::string>& lines) {
 }
 
 void writeLines(const std::string& path, const std::vector<std::string>& lines) {
-  replaceFile(path, encodeAnsi(joinLines(lines)));
+  replaceFile(path, encodeLines(lines));
+}
+
+std::string encodeLines(const std::vector<std::string>& lines) {
+  return encodeAnsi(joinLines(lines));
 }
 
 }  // namespace sys

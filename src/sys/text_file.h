@@ -16,6 +16,8 @@ std::vector<std::string> readLines(const std::string& path);
 std::string readFirstLine(const std::string& path);
 // Replaces the file by the lines encoded in the code page, each ended with CR LF.
 void writeLines(const std::string& path, const std::vector<std::string>& lines);
+// The bytes writeLines writes.
+std::string encodeLines(const std::vector<std::string>& lines);
 
 // The lines of a text already in memory (UTF-8), split as readLines does.
 std::vector<std::string> splitLines(std::string_view text);

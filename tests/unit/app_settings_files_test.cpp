@@ -126,8 +126,11 @@ TEST_F(SettingsFilesTest, ScanLogRecordsKeepTheirByteLayout) {
   ASSERT_EQ(back->size(), 2u);
   EXPECT_EQ(std::string((*back)[1].Hjmeno, (*back)[1].HjmenoLength), "abc");
 
-  put("customer15.dat", std::string(95, '\0'));
-  EXPECT_THROW(settings::readHodinovky("customer15.dat"), sys::IoError);
+  // A record torn by a crash while it was appended is left out.
+  put("customer15.dat", bytes.substr(0, 96) + std::string(95, '\0'));
+  const auto torn = settings::readHodinovky("customer15.dat");
+  ASSERT_TRUE(torn);
+  EXPECT_EQ(torn->size(), 1u);
   settings::writeHodinovky("customer15.dat", {});
   EXPECT_EQ(get("customer15.dat"), "");
   EXPECT_FALSE(settings::readHodinovky("DataHodAll.dat"));

@@ -46,6 +46,13 @@ struct Injection {
   }
 };
 
+// What the program does at start-up.
+sys::RecoveryReport recoverAll() {
+  sys::RecoveryReport report = sys::recoverInterruptedCommits();
+  if (report.failures.empty()) sys::removeStrayTemporaries("C:\\", true);
+  return report;
+}
+
 class FileCommitTest : public ::testing::Test {
  protected:
   sys::TempDataRoot root;
@@ -166,7 +173,7 @@ TEST_F(FileCommitTest, AFailureAfterTheDecisionIsFinishedByTheNextStart) {
     EXPECT_THROW(change(), sys::IoError);
   }
   EXPECT_NE(state(), "old");
-  const sys::RecoveryReport report = sys::recoverInterruptedCommits("C:\\");
+  const sys::RecoveryReport report = recoverAll();
   EXPECT_EQ(report.carriedForward, 1);
   EXPECT_EQ(state(), "new");
   EXPECT_TRUE(leftovers().empty());
@@ -200,7 +207,7 @@ TEST_F(FileCommitTest, ACrashAtAnyStepLeavesTheOldOrTheNewState) {
     ASSERT_TRUE(WIFEXITED(status));
     const bool crashed = WEXITSTATUS(status) == 42;
     ASSERT_TRUE(crashed || WEXITSTATUS(status) == 0);
-    sys::recoverInterruptedCommits("C:\\");
+    recoverAll();
     const std::string s = state();
     EXPECT_TRUE(s == "old" || s == "new") << s;
     sawOld |= s == "old";
@@ -217,7 +224,7 @@ TEST_F(FileCommitTest, TornJournalIsDroppedWithItsTemporaryFiles) {
   root.put("C/D/.nvt-tmp-999999-1-0", "new a");
   root.put(".nvt-journal-999999",
            "nvt-journal 1\nR\t5\t0000000000000000\tC/D/.nvt-tmp-999999-1-0\tC/D/a.dat\n");
-  const sys::RecoveryReport report = sys::recoverInterruptedCommits("C:\\");
+  const sys::RecoveryReport report = recoverAll();
   EXPECT_EQ(report.droppedUndecided, 1);
   EXPECT_EQ(state(), "old");
   EXPECT_TRUE(leftovers().empty());
@@ -227,7 +234,7 @@ TEST_F(FileCommitTest, TemporaryFilesOfARunningProcessStay) {
   const std::string mine = ".nvt-tmp-1-5-0";  // process 1 runs as long as the system does
   root.put("C/D/" + mine, "x");
   root.put("C/D/sub/.nvt-tmp-999999-1-0", "x");
-  sys::recoverInterruptedCommits("C:\\");
+  recoverAll();
   EXPECT_EQ(leftovers(), std::vector<std::string>{mine});
 }
 
