@@ -1,6 +1,7 @@
 // A check of the doubles of a results file before the program uses them: a damaged file can hold
-// a value no scan stores (NaN, infinite, or far out of range), which the results panel and the
-// scan would otherwise fail on deep inside ("Invalid floating point operation").
+// a value no scan stores (NaN, infinite, or far out of range), which the results panel would
+// otherwise fail on deep inside when it rounds a count or a total ("Invalid floating point
+// operation"), or show as "NAN" or hundreds of digits.
 #pragma once
 
 #include <optional>
@@ -26,7 +27,8 @@ struct InvalidValue {
 };
 
 // The program lists' values a scan stores are frequencies below 1000, whole minutes, counts up to
-// 69 and sums of minutes; none is negative.
+// 69 and sums of minutes, none negative; a million leaves them ample room and keeps every product
+// made of them (the export's millihertz) far inside what rounding takes.
 inline constexpr double kLargestListValue = 1e6;
 
 // The first value, in the file's order, that is not finite, or a program-list value outside
