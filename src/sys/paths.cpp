@@ -1,12 +1,19 @@
 #include "sys/paths.h"
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
+#include <ctime>
+#include <list>
 #include <mutex>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 
 #include "sys/errors.h"
@@ -119,41 +126,253 @@ void refuseLinkOutsideRoot(const fs::path& host, const fs::path& root, std::stri
   if (!real || !strictlyBelow(*real, realRootOf(root))) throw IoError(5, std::string(windowsPath));
 }
 
+// ---- The names of folders, kept for case-insensitive lookups.
+
+constexpr std::int64_t kNanosPerMilli = 1'000'000;
+// File times come from a coarse clock, a few milliseconds a tick: a listing taken within this
+// time of the folder's last change may have missed another change that got the same time.
+constexpr std::int64_t kSameTickMargin = 50 * kNanosPerMilli;
+// A reported change is applied to a kept listing only when a stat found the folder unchanged this
+// recently (the lookup that led to the change); after a longer gap another process may have
+// changed it too. A change another process makes within that short gap, or in the same tick
+// just after ours, stays unseen until the folder changes again: the price of not listing the
+// folder after each of our own writes.
+constexpr std::int64_t kReportWindow = 1000 * kNanosPerMilli;
+constexpr std::size_t kMaxFolders = 256;
+constexpr std::size_t kMaxNames = 131072;
+
+std::atomic<detail::WallClock> wallClock{nullptr};
+std::atomic<std::uint64_t> listingCount{0};
+
+std::int64_t nanos(const timespec& t) {
+  return static_cast<std::int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
+
+std::int64_t now() {
+  if (const detail::WallClock clock = wallClock.load()) return clock();
+  timespec t{};
+  ::clock_gettime(CLOCK_REALTIME, &t);
+  return nanos(t);
+}
+
 bool isAscii(std::string_view s) {
   return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-// The entry of dir equal to name without regard to case, the exact spelling preferred; entry
-// receives its lstat. nullopt when there is none.
-std::optional<std::string> findEntry(const fs::path& dir, const struct stat&, const std::string& name,
-                                     struct stat& entry) {
-  if (::lstat((dir / name).c_str(), &entry) == 0) return name;
-  // Most names are ASCII; comparing those directly spares the full case folding of every entry
-  // of the folder, which a check for a missing file would otherwise pay.
-  auto asciiEqualNoCase = [](std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                              [](char x, char y) { return upperAscii(x) == upperAscii(y); });
-  };
-  const bool asciiName = isAscii(name);
-  std::optional<std::u32string> key;
-  std::optional<std::string> best;
-  std::error_code ec;
-  fs::directory_iterator it(dir, ec);
-  if (ec) return std::nullopt;
-  for (const fs::directory_iterator end; it != end; it.increment(ec)) {
-    if (ec) break;
-    std::string found = it->path().filename().string();
-    bool same;
-    if (asciiName && isAscii(found)) {
-      same = asciiEqualNoCase(found, name);
-    } else {
-      if (!key) key = caseFoldKey(name);
-      same = caseFoldKey(found) == *key;
-    }
-    if (same && (!best || found < *best)) best = std::move(found);
+// The key two names share exactly when they are equal without regard to case: the UTF-8 of
+// caseFoldKey with each ill-formed byte as 0xFF and the byte (0xFF never occurs in UTF-8). Most
+// names are ASCII, and their upper case is that key, without decoding.
+std::string foldedName(std::string_view name) {
+  std::string out;
+  out.reserve(name.size());
+  if (isAscii(name)) {
+    for (char c : name) out += upperAscii(c);
+    return out;
   }
-  if (!best || ::lstat((dir / *best).c_str(), &entry) != 0) return std::nullopt;
-  return best;
+  for (char32_t cp : caseFoldKey(name)) {
+    if (cp >= 0x110000) {
+      out += '\xFF';
+      out += static_cast<char>(cp - 0x110000);
+    } else {
+      appendUtf8(out, cp);
+    }
+  }
+  return out;
+}
+
+struct FolderId {
+  dev_t dev;
+  ino_t ino;
+  bool operator==(const FolderId&) const = default;
+};
+
+struct FolderIdHash {
+  std::size_t operator()(const FolderId& id) const {
+    return std::hash<std::uint64_t>()(static_cast<std::uint64_t>(id.ino) * 0x9E3779B97F4A7C15u ^
+                                      static_cast<std::uint64_t>(id.dev));
+  }
+};
+
+// What a folder's stat says about its entries: any change of an entry moves both times, and the
+// change time also catches a modification time set back by a tool.
+struct Stamp {
+  std::int64_t mtime;
+  std::int64_t ctime;
+  bool operator==(const Stamp&) const = default;
+  std::int64_t latest() const { return std::max(mtime, ctime); }
+};
+
+Stamp stampOf(const struct stat& st) {
+  return {nanos(st.st_mtim), nanos(st.st_ctim)};
+}
+
+using NameList = std::vector<std::pair<std::string, std::string>>;  // (folded, name), sorted
+
+// The entry equal to name without regard to case: its exact spelling if present, else the
+// smallest of the matches.
+std::optional<std::string> findIn(const NameList& names, std::string_view name) {
+  const std::string key = foldedName(name);
+  auto it = std::lower_bound(names.begin(), names.end(), key,
+                             [](const auto& entry, const std::string& k) { return entry.first < k; });
+  if (it == names.end() || it->first != key) return std::nullopt;
+  for (auto same = it; same != names.end() && same->first == key; ++same) {
+    if (same->second == name) return same->second;
+  }
+  return it->second;
+}
+
+class FolderNames {
+ public:
+  // Answers from the kept listing of the folder whose stat is dirStat into found, when there is
+  // one to trust; false when there is none (a kept listing of a folder that changed is dropped).
+  bool cached(const struct stat& dirStat, std::string_view name, std::optional<std::string>& found) {
+    std::lock_guard lock(mutex_);
+    auto it = folders_.find({dirStat.st_dev, dirStat.st_ino});
+    if (it == folders_.end()) return false;
+    Folder& folder = it->second;
+    if (!(folder.stamp == stampOf(dirStat))) {
+      drop(it);
+      return false;
+    }
+    if (!folder.trusted) return false;
+    folder.checkedAt = now();
+    lru_.splice(lru_.begin(), lru_, folder.lru);
+    found = findIn(folder.names, name);
+    return true;
+  }
+
+  // Lists dir, keeps its names and answers as cached does; nullopt also when dir cannot be read.
+  std::optional<std::string> list(const fs::path& dir, std::string_view name) {
+    std::lock_guard lock(mutex_);
+    Folder listed;
+    const std::optional<FolderId> id = read(dir, listed);
+    if (!id) return std::nullopt;
+    std::optional<std::string> found = findIn(listed.names, name);
+    keep(*id, std::move(listed));
+    return found;
+  }
+
+  void noteChange(const fs::path& hostPath, bool added) {
+    const std::string name = hostPath.filename().string();
+    if (name.empty() || name == "." || name == "..") return;
+    struct stat st {};
+    if (::stat(hostPath.parent_path().c_str(), &st) != 0) return;
+    std::lock_guard lock(mutex_);
+    auto it = folders_.find({st.st_dev, st.st_ino});
+    if (it == folders_.end()) return;
+    Folder& folder = it->second;
+    const std::int64_t t = now();
+    if (!folder.trusted || t - folder.checkedAt > kReportWindow) {
+      drop(it);
+      return;
+    }
+    std::pair<std::string, std::string> entry(foldedName(name), name);
+    const auto at = std::lower_bound(folder.names.begin(), folder.names.end(), entry);
+    const bool present = at != folder.names.end() && *at == entry;
+    if (added && !present) {
+      folder.names.insert(at, std::move(entry));
+      ++totalNames_;
+    } else if (!added && present) {
+      folder.names.erase(at);
+      --totalNames_;
+    }
+    folder.stamp = stampOf(st);
+    folder.checkedAt = t;
+    evict();
+  }
+
+  void clear() {
+    std::lock_guard lock(mutex_);
+    folders_.clear();
+    lru_.clear();
+    totalNames_ = 0;
+  }
+
+ private:
+  struct Folder {
+    Stamp stamp{};
+    bool trusted = false;  // listed clearly after its last change, or kept up to date since
+    std::int64_t checkedAt = 0;
+    NameList names;
+    std::list<FolderId>::iterator lru;
+  };
+  using Map = std::unordered_map<FolderId, Folder, FolderIdHash>;
+
+  // Lists dir into folder; the id of the folder listed, nullopt when it cannot be read.
+  static std::optional<FolderId> read(const fs::path& dir, Folder& folder) {
+    // The time is taken before the stat: a change after it moves the folder's times past the
+    // stamp, so only one made in the same tick as the stamp could go unseen.
+    const std::int64_t listedAt = now();
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+      ::close(fd);
+      return std::nullopt;
+    }
+    DIR* d = ::fdopendir(fd);
+    if (!d) {
+      ::close(fd);
+      return std::nullopt;
+    }
+    listingCount.fetch_add(1, std::memory_order_relaxed);
+    while (const dirent* e = ::readdir(d)) {
+      const std::string_view name = e->d_name;
+      if (name == "." || name == "..") continue;
+      folder.names.emplace_back(foldedName(name), name);
+    }
+    ::closedir(d);
+    std::sort(folder.names.begin(), folder.names.end());
+    folder.stamp = stampOf(st);
+    folder.trusted = listedAt - folder.stamp.latest() >= kSameTickMargin;
+    folder.checkedAt = listedAt;
+    return FolderId{st.st_dev, st.st_ino};
+  }
+
+  void keep(const FolderId& id, Folder&& listed) {
+    auto it = folders_.find(id);
+    if (it != folders_.end()) drop(it);
+    if (listed.names.size() > kMaxNames) return;
+    totalNames_ += listed.names.size();
+    lru_.push_front(id);
+    listed.lru = lru_.begin();
+    folders_.emplace(id, std::move(listed));
+    evict();
+  }
+
+  void drop(Map::iterator it) {
+    totalNames_ -= it->second.names.size();
+    lru_.erase(it->second.lru);
+    folders_.erase(it);
+  }
+
+  // Drops the least recently used folders beyond the bounds; the most recent one stays.
+  void evict() {
+    while (lru_.size() > 1 && (lru_.size() > kMaxFolders || totalNames_ > kMaxNames)) {
+      drop(folders_.find(lru_.back()));
+    }
+  }
+
+  std::mutex mutex_;
+  Map folders_;
+  std::list<FolderId> lru_;  // most recently used first
+  std::size_t totalNames_ = 0;
+};
+
+FolderNames folderNames;
+
+// The entry of dir (whose stat is dirStat) equal to name without regard to case, the exact
+// spelling preferred; entry receives its lstat. nullopt when there is none.
+std::optional<std::string> findEntry(const fs::path& dir, const struct stat& dirStat, const std::string& name,
+                                     struct stat& entry) {
+  std::optional<std::string> found;
+  if (!folderNames.cached(dirStat, name, found)) {
+    // Without a listing to trust, an exact match still needs none.
+    if (::lstat((dir / name).c_str(), &entry) == 0) return name;
+    found = folderNames.list(dir, name);
+  }
+  if (!found || ::lstat((dir / *found).c_str(), &entry) != 0) return std::nullopt;
+  return found;
 }
 
 // Steps onto host, whose lstat is entry: a link must stay below the root. st receives the stat of
@@ -179,6 +398,26 @@ fs::path defaultDataRoot(const char* nvtRoot, const char* xdgDataHome, const cha
   return fs::path(".local") / "share" / "nvt";
 }
 
+void noteEntryAdded(const fs::path& hostPath) {
+  folderNames.noteChange(hostPath, true);
+}
+
+void noteEntryRemoved(const fs::path& hostPath) {
+  folderNames.noteChange(hostPath, false);
+}
+
+void forgetFolderNames() {
+  folderNames.clear();
+}
+
+std::uint64_t folderListings() {
+  return listingCount.load();
+}
+
+void setFolderClock(WallClock clock) {
+  wallClock.store(clock);
+}
+
 }  // namespace detail
 
 fs::path dataRoot() {
@@ -196,6 +435,7 @@ void setDataRoot(fs::path root) {
     currentRoot = makeAbsolute(root);
     realRootCache.reset();
   }
+  detail::forgetFolderNames();
 }
 
 WindowsPath parseWindowsPath(std::string_view windowsPath) {

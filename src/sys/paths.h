@@ -2,6 +2,7 @@
 // drive X: is the folder <root>/X, and existing components are matched without regard to case.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -60,6 +61,23 @@ std::string excludeTrailingBackslash(std::string_view path);
 namespace detail {
 // The default data root for the given environment values (each may be null or empty).
 std::filesystem::path defaultDataRoot(const char* nvtRoot, const char* xdgDataHome, const char* home);
+
+// The case-insensitive lookups keep each folder's names while the folder's times show no change.
+// The file layer reports the entries this process has just created, renamed or removed (by their
+// host paths), so that its own writes do not make the next lookup list the folder again. Only an
+// optimisation: a folder that changed is listed again whether or not it was reported.
+void noteEntryAdded(const std::filesystem::path& hostPath);
+void noteEntryRemoved(const std::filesystem::path& hostPath);
+// Drops every kept folder listing (setDataRoot does).
+void forgetFolderNames();
+// How many folder listings the lookups have made since the program started.
+std::uint64_t folderListings();
+
+// The wall clock, in nanoseconds since 1970, against which a listing is judged old enough to
+// trust; nullptr restores the system clock. For tests.
+using WallClock = std::int64_t (*)();
+void setFolderClock(WallClock clock);
+
 }  // namespace detail
 
 }  // namespace sys

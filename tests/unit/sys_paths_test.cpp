@@ -1,6 +1,12 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -272,6 +278,158 @@ TEST(LinkedRoot, ARootReachedThroughALinkWorks) {
   EXPECT_EQ(ioErrorOf([] { sys::toHost("C:\\Out\\x.txt"); }), 5);
   EXPECT_EQ(sys::toWindows(base.host("real/root/C/Real/Card.txt")), "C:\\Real\\Card.txt");
   EXPECT_EQ(sys::toWindows(base.host("alias/root/C/ByAlias/Card.txt")), "C:\\ByAlias\\Card.txt");
+}
+
+// The lookups' clock, set by the tests.
+std::atomic<std::int64_t> fakeNow{0};
+
+std::int64_t realNow() {
+  timespec t{};
+  ::clock_gettime(CLOCK_REALTIME, &t);
+  return static_cast<std::int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
+
+constexpr std::int64_t kMilli = 1'000'000;
+
+// A folder of names and the lookups in it; changes are made with plain calls, as another
+// program would make them.
+class FolderNamesTest : public PathsTest {
+ protected:
+  FolderNamesTest() {
+    // Every listing counts as taken well after the folder's last change unless a test says else.
+    fakeNow = realNow() + 10'000 * kMilli;
+    sys::detail::setFolderClock([] { return fakeNow.load(); });
+  }
+  ~FolderNamesTest() override { sys::detail::setFolderClock(nullptr); }
+
+  fs::path folder() const { return host("C/Cards"); }
+  void make(const std::string& name) const {
+    const int fd = ::open((folder() / name).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+  }
+  // Sets the folder's modification time far back, so that the next change surely moves it.
+  void ageFolder() const {
+    const timespec times[2] = {{0, UTIME_OMIT}, {1'000'000'000, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, folder().c_str(), times, 0), 0);
+  }
+  // The name the mapping gives to C:\Cards\<name>.
+  std::string lookUp(const std::string& name) const {
+    return sys::toHost("C:\\Cards\\" + name).filename().string();
+  }
+  std::uint64_t listings() const { return sys::detail::folderListings(); }
+};
+
+struct ForeignChange {
+  const char* name;
+  std::vector<const char*> before;
+  const char* asked;
+  const char* foundBefore;
+  void (*change)(const fs::path& folder);
+  const char* foundAfter;
+};
+
+void PrintTo(const ForeignChange& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class ForeignChangesTest : public FolderNamesTest, public ::testing::WithParamInterface<ForeignChange> {};
+
+TEST_P(ForeignChangesTest, AreSeenOnceTheFolderChanged) {
+  const ForeignChange& c = GetParam();
+  fs::create_directories(folder());
+  for (const char* name : c.before) make(name);
+  ageFolder();
+  EXPECT_EQ(lookUp(c.asked), c.foundBefore);
+  const std::uint64_t listed = listings();
+  EXPECT_EQ(lookUp(c.asked), c.foundBefore);
+  EXPECT_EQ(listings(), listed) << "an unchanged folder is not listed again";
+  c.change(folder());
+  EXPECT_EQ(lookUp(c.asked), c.foundAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ForeignChangesTest,
+    ::testing::Values(ForeignChange{"Created",
+                                    {"Alpha.txt"},
+                                    "BETA.TXT",
+                                    "BETA.TXT",
+                                    [](const fs::path& f) {
+                                      ::close(::open((f / "beta.txt").c_str(), O_WRONLY | O_CREAT, 0666));
+                                    },
+                                    "beta.txt"},
+                      ForeignChange{"RenamedToAnotherCase",
+                                    {"beta.txt"},
+                                    "BETA.TXT",
+                                    "beta.txt",
+                                    [](const fs::path& f) {
+                                      ::rename((f / "beta.txt").c_str(), (f / "Beta.TXT").c_str());
+                                    },
+                                    "Beta.TXT"},
+                      ForeignChange{"SmallestOfTwoRemoved",
+                                    {"a.txt", "A.TXT"},
+                                    "a.Txt",
+                                    "A.TXT",
+                                    [](const fs::path& f) { ::unlink((f / "A.TXT").c_str()); },
+                                    "a.txt"},
+                      ForeignChange{"Removed",
+                                    {"beta.txt"},
+                                    "BETA.TXT",
+                                    "beta.txt",
+                                    [](const fs::path& f) { ::unlink((f / "beta.txt").c_str()); },
+                                    "BETA.TXT"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FolderNamesTest, ReportedChangesKeepTheListing) {
+  fs::create_directories(folder());
+  make("Alpha.txt");
+  ageFolder();
+  EXPECT_EQ(lookUp("NEW.TXT"), "NEW.TXT");
+  const std::uint64_t listed = listings();
+
+  make("New.txt");
+  sys::detail::noteEntryAdded(folder() / "New.txt");
+  EXPECT_EQ(lookUp("NEW.TXT"), "New.txt");
+  ASSERT_EQ(::rename((folder() / "Alpha.txt").c_str(), (folder() / "Beta.txt").c_str()), 0);
+  sys::detail::noteEntryRemoved(folder() / "Alpha.txt");
+  sys::detail::noteEntryAdded(folder() / "Beta.txt");
+  EXPECT_EQ(lookUp("ALPHA.TXT"), "ALPHA.TXT");
+  EXPECT_EQ(lookUp("beta.TXT"), "Beta.txt");
+  EXPECT_EQ(listings(), listed);
+
+  // A report long after the folder was last seen unchanged may hide another program's change.
+  fakeNow += 5'000 * kMilli;
+  make("other.txt");
+  make("Gamma.txt");
+  sys::detail::noteEntryAdded(folder() / "Gamma.txt");
+  EXPECT_EQ(lookUp("OTHER.TXT"), "other.txt");
+  EXPECT_EQ(listings(), listed + 1);
+}
+
+TEST_F(FolderNamesTest, AListingTakenJustAfterAChangeIsNotTrusted) {
+  fs::create_directories(folder());
+  // The second time the folder's modification time is set back; its change time still counts.
+  for (const bool setBack : {false, true}) {
+    SCOPED_TRACE(setBack ? "time set back" : "fresh change");
+    make(setBack ? "Beta.txt" : "Alpha.txt");
+    if (setBack) ageFolder();
+    struct stat st {};
+    ASSERT_EQ(::stat(folder().c_str(), &st), 0);
+    const std::int64_t changed = std::max(st.st_mtim.tv_sec * 1'000'000'000 + st.st_mtim.tv_nsec,
+                                          st.st_ctim.tv_sec * 1'000'000'000 + st.st_ctim.tv_nsec);
+    // In the same tick as the change another one may still come without moving the folder's times.
+    fakeNow = changed + 10 * kMilli;
+    const std::uint64_t before = listings();
+    lookUp("MISSING.TXT");
+    lookUp("MISSING.TXT");
+    EXPECT_EQ(listings(), before + 2);
+    // Well after it the listing holds until the folder changes.
+    fakeNow = changed + 10'000 * kMilli;
+    lookUp("MISSING.TXT");
+    lookUp("MISSING.TXT");
+    lookUp("Other.txt");
+    EXPECT_EQ(listings(), before + 3);
+  }
 }
 
 TEST(PathTexts, ExtractPartsAsTheToolkit) {
