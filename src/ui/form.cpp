@@ -147,16 +147,27 @@ void Form::SetFocusTo(Control* c) {
   // The control keeps the focus while its exit check runs, as with the toolkit, so that a refusal
   // can keep it there.
   if (old && !exiting_) {
-    runExit(*old);
+    try {
+      runExit(*old);
+    } catch (...) {
+      // A check that failed with an error has not refused: the focus goes on, and the error is
+      // shown by the dispatch.
+      if (focusMoves_ == move) moveFocus(old, c);
+      throw;
+    }
     if (focusMoves_ != move) {
       // The front end may have moved its focus already (Tab); it follows the model's again.
       if (focused_) notifyControl(*focused_, Prop::Focus);
       return;
     }
   }
-  focused_ = c;
-  if (old) notifyControl(*old, Prop::Focus);
-  if (c) notifyControl(*c, Prop::Focus);
+  moveFocus(old, c);
+}
+
+void Form::moveFocus(Control* from, Control* to) {
+  focused_ = to;
+  if (from) notifyControl(*from, Prop::Focus);
+  if (to) notifyControl(*to, Prop::Focus);
 }
 
 void Form::runExit(Control& c) {

@@ -110,6 +110,7 @@ class Form {
 
  private:
   void adopt(std::unique_ptr<Control> c, Panel* parent);
+  void moveFocus(Control* from, Control* to);
   void notifyForm(Prop p);
 
   Application& app_;

@@ -168,12 +168,14 @@ struct DateForm : ui::Form {
       Poznamka.SetFocus();
     };
     Poznamka.OnExit = [this] { exits.push_back("Poznamka"); };
+    Soubor.OnExit = [] { throw sys::IoError(5, "C:\\WooFqDaz9\\datC.dat"); };
     Ulozit.OnClick = [this] { exits.push_back("saved"); };
   }
   ui::Edit& Den = add<ui::Edit>("Den");
   ui::Edit& Mesic = add<ui::Edit>("Mesic");
   ui::Edit& Dale = add<ui::Edit>("Dale");
   ui::Edit& Poznamka = add<ui::Edit>("Poznamka");
+  ui::Edit& Soubor = add<ui::Edit>("Soubor");  // its exit check fails with a file error
   ui::Button& Ulozit = add<ui::Button>("Ulozit");
   std::vector<std::string> exits;
 };
@@ -253,6 +255,17 @@ TEST_F(FocusTest, AnExitCheckThatSendsTheFocusElsewhereRunsNoOtherCheck) {
   // Leaving that field later runs its own check as usual.
   ui::userClick(form.Ulozit);
   EXPECT_EQ(form.exits, (std::vector<std::string>{"Dale", "Poznamka", "saved"}));
+}
+
+TEST_F(FocusTest, AnExitCheckThatFailsWithAnErrorLetsTheFocusGo) {
+  ui::userType(form.Soubor, "x");
+  form.exits.clear();
+  ui::userClick(form.Ulozit);
+  EXPECT_EQ(tk.dialogs.takeLog(),
+            std::vector<std::string>{"Error: File access denied (C:\\WooFqDaz9\\datC.dat)"});
+  EXPECT_TRUE(form.Ulozit.Focused());
+  EXPECT_EQ(watch.shown, "Ulozit");
+  EXPECT_EQ(form.exits, std::vector<std::string>{"saved"});
 }
 
 TEST_F(FocusTest, LeavingAFieldWithoutTheFocusRunsOnlyItsCheck) {
