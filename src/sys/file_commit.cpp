@@ -207,10 +207,18 @@ std::pair<int, int> syncAll(const std::vector<SyncJob>& jobs) {
     errors[i] = detail::injectedError(detail::FileOp::Sync, jobs[i].path);
   auto run = [&](std::size_t i) {
     if (errors[i]) return;
-    if (jobs[i].fd >= 0)
+    if (jobs[i].fd >= 0) {
       errors[i] = ::fdatasync(jobs[i].fd) == 0 ? 0 : errno;
-    else
-      errors[i] = detail::syncFolder(jobs[i].path);
+      return;
+    }
+    const int fd = ::open(jobs[i].path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+      errors[i] = errno;
+      return;
+    }
+    // Some file systems cannot sync a folder; its entries are then as safe as they can be made.
+    if (::fsync(fd) != 0 && errno != EINVAL) errors[i] = errno;
+    ::close(fd);
   };
   std::vector<std::thread> threads;
   for (std::size_t i = 1; i < jobs.size(); ++i) threads.emplace_back(run, i);
