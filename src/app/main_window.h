@@ -12,6 +12,7 @@
 namespace detection {
 struct ResultsStore;
 struct VegetotestItems;
+struct Vysledkyklient;
 }  // namespace detection
 namespace sys {
 class FileCommit;
@@ -146,6 +147,9 @@ class TForm1 : public ui::Form {
   void verifyResultsPath();
   void applyAnimalMode();
   bool loadResults();
+  // Reads a results file into `into`; a file of the wrong size or with values no scan stores is
+  // reported, and false leaves `into` as it was.
+  bool readCheckedResults(const std::string& path, detection::Vysledkyklient& into);
   // Scan steps.
   // What a scan writes into its logs, in the commit that stores it: empty paths for the logs it
   // leaves, and on the first scan of a day the new day of the hour log.

@@ -9,6 +9,7 @@
 #include "app/wait_helper.h"
 #include "clients/client_card.h"
 #include "clients/client_editor.h"
+#include "detection/results_check.h"
 #include "detection/results_store.h"
 #include "sys/datetime.h"
 #include "sys/errors.h"
@@ -234,13 +235,7 @@ bool TForm1::loadResults() {
   SoubAdrdatpatog = detection::pathogenPath(SoubAdrdat);
   detection::ResultsStore& s = store();
   if (sys::FileExists(SoubAdrdat)) {
-    try {
-      detection::readResults(SoubAdrdat, s.Klientdata);
-    } catch (const detection::WrongRecordSize& e) {
-      app().dialogs().message(ui::fillIn(FATisk(9016), {SoubAdrdat, sys::IntToStr(e.size),
-                                                        sys::IntToStr(static_cast<long long>(e.expected))}));
-      return false;
-    }
+    if (!readCheckedResults(SoubAdrdat, s.Klientdata)) return false;
     pauseTicks(2);
     if (s.Klientdata.AKTt[0][0] != 0) {
       // The newest detection is shown; the file is written only when another one was chosen.
@@ -274,6 +269,24 @@ bool TForm1::finishInterruptedChanges() {
   for (const std::string& f : report.failures) files += (files.empty() ? "" : ", ") + f;
   app().dialogs().message(ui::fillIn(FATisk(9024), {files}));
   return false;
+}
+
+bool TForm1::readCheckedResults(const std::string& path, detection::Vysledkyklient& into) {
+  // Read aside first: a damaged file leaves the record in memory as it was.
+  auto read = std::make_unique<detection::Vysledkyklient>();
+  try {
+    detection::readResults(path, *read);
+  } catch (const detection::WrongRecordSize& e) {
+    app().dialogs().message(ui::fillIn(
+        FATisk(9016), {path, sys::IntToStr(e.size), sys::IntToStr(static_cast<long long>(e.expected))}));
+    return false;
+  }
+  if (const auto bad = detection::findInvalidValue(*read)) {
+    app().dialogs().message(ui::fillIn(FATisk(9021), {path, ui::fillIn(FATisk(bad->text()), bad->values())}));
+    return false;
+  }
+  into = *read;
+  return true;
 }
 
 void TForm1::NactiklientClick() {

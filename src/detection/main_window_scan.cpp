@@ -178,7 +178,13 @@ void TForm1::TlacitkoClick() {
   s.Aktz = 1;
 
   progress.SetCaption("Dt Read All");
-  detection::readResults(SoubAdrdat, s.Klientdata);
+  // A file damaged since the client was opened is reported and left as it is.
+  if (!readCheckedResults(SoubAdrdat, s.Klientdata)) {
+    progress.SetCaption("");
+    progress.Hide();
+    unlockAfterScan();
+    return;
+  }
   wait();
   s.KlinetPrenos = s.Klientdata;
   wait();

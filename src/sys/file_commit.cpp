@@ -306,7 +306,10 @@ Failure carryOut(const std::vector<Entry>& entries) {
       }
       syncs.push_back({fd.get(), target});
       appended.push_back(std::move(fd));
-      if (created) addFolder(syncs, folders, target.parent_path());
+      if (created) {
+        detail::noteEntryAdded(target);
+        addFolder(syncs, folders, target.parent_path());
+      }
     } else {
       if (!entryExists(target)) continue;
       if (const int error = detail::unlinkEntry(target); error && error != ENOENT)

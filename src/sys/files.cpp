@@ -71,7 +71,9 @@ int syncFolder(const fs::path& folder) {
 
 int unlinkEntry(const fs::path& host) {
   if (const int e = injectedError(FileOp::Unlink, host)) return e;
-  return ::unlink(host.c_str()) == 0 ? 0 : errno;
+  if (::unlink(host.c_str()) != 0) return errno;
+  noteEntryRemoved(host);
+  return 0;
 }
 
 int createTemporary(const fs::path& folder, const fs::path& target, const std::string& path,
@@ -95,7 +97,10 @@ int createTemporary(const fs::path& folder, const fs::path& target, const std::s
 
 int renameEntry(const fs::path& from, const fs::path& to) {
   if (const int e = injectedError(FileOp::Rename, to)) return e;
-  return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+  if (::rename(from.c_str(), to.c_str()) != 0) return errno;
+  noteEntryRemoved(from);
+  noteEntryAdded(to);
+  return 0;
 }
 
 int ioCodeFromErrno(int error, bool writing) {
@@ -330,7 +335,9 @@ bool CreateDir(const std::string& path) {
     const fs::path host = toHost(path);
     if (detail::injectedError(detail::FileOp::MakeDir, host)) return false;
     std::error_code ec;
-    return fs::create_directory(host, ec) && !ec;
+    if (!fs::create_directory(host, ec) || ec) return false;
+    detail::noteEntryAdded(host);
+    return true;
   });
 }
 
@@ -339,9 +346,14 @@ bool ForceDirectories(const std::string& path) {
     const fs::path host = toHost(path);
     if (isDir(host)) return true;
     if (detail::injectedError(detail::FileOp::MakeDir, host)) return false;
+    // Only the first new level appears in a folder that already existed.
+    fs::path firstNew = host;
+    while (firstNew.has_relative_path() && !isDir(firstNew.parent_path())) firstNew = firstNew.parent_path();
     std::error_code ec;
     fs::create_directories(host, ec);
-    return isDir(host);
+    if (!isDir(host)) return false;
+    detail::noteEntryAdded(firstNew);
+    return true;
   });
 }
 
@@ -360,7 +372,9 @@ bool RemoveDir(const std::string& path) {
     const fs::path host = toHost(path);
     if (!isDir(host)) return false;
     if (detail::injectedError(detail::FileOp::RemoveDir, host)) return false;
-    return ::rmdir(host.c_str()) == 0;
+    if (::rmdir(host.c_str()) != 0) return false;
+    detail::noteEntryRemoved(host);
+    return true;
   });
 }
 
@@ -392,9 +406,13 @@ bool RenameFile(const std::string& from, const std::string& to) {
       return detail::renameEntry(source, target) == 0;
     }
     if (detail::injectedError(detail::FileOp::Rename, target)) return false;
-    if (::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return true;
-    if (errno != EINVAL && errno != ENOSYS) return false;
-    return !existsAny(target) && ::rename(source.c_str(), target.c_str()) == 0;
+    bool moved = ::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0;
+    if (!moved && errno != EINVAL && errno != ENOSYS) return false;
+    if (!moved) moved = !existsAny(target) && ::rename(source.c_str(), target.c_str()) == 0;
+    if (!moved) return false;
+    detail::noteEntryRemoved(source);
+    detail::noteEntryAdded(target);
+    return true;
   });
 }
 

@@ -3,6 +3,7 @@
 // again.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -187,6 +188,82 @@ TEST_F(ScanTest, TheSamePersonWithinADayGetsOnlyNewFrequencies) {
     EXPECT_EQ(main->deleneztri, !c.samePerson);
     EXPECT_EQ(storedCount(), c.samePerson ? 1 : 2);
   }
+}
+
+// Pathogens switched on without their names: only a full scan needs them. A refused scan says
+// why it is refused, a frequency-only scan stores its frequencies, and a full scan stops before it
+// stores or counts anything.
+TEST_F(ScanTest, MissingPathogenNamesStopOnlyTheFullScan) {
+  root.put("C/WooFqDaz9/DBlockPtg.dat", "");
+  root.put("C/WooFqDaz9/Patgn0.txt", "Pathogen\r\n");
+  startNewDay();
+  openClient(3);
+  ASSERT_EQ(scan().back(), main->FATisk(51));  // the day's first scan, with the names
+  sys::DeleteFile("C:\\WooFqDaz9\\Patgn0.txt");
+  const std::string dayLog = root.get("C/WooFqDaz9/customer15.dat");
+  const std::string hourLog = root.get("C/WooFqDaz9/DataHodAll.dat");
+
+  // Within the hour: refused with its own text.
+  openClient(4);
+  std::vector<std::string> log = scan();
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_EQ(log[0], main->FATisk(107));
+  EXPECT_EQ(storedCount(), 4);
+
+  // Hours later the same day: a frequency-only scan, stored and counted.
+  kit.clock.set(kit.clock.now() + 0.2);
+  openClient(4);
+  log = scan();
+  EXPECT_EQ(log.back(), main->FATisk(51));
+  EXPECT_EQ(storedCount(), 4);
+  EXPECT_EQ(root.get("C/WooFqDaz9/DataHodAll.dat").size(), hourLog.size() + 96);
+
+  // The next day a full scan would need the names: the file error, nothing stored or counted.
+  kit.clock.set(kit.clock.now() + 1);
+  openClient(4);
+  const std::string stored = root.get(kResultsHost);
+  log = scan();
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_EQ(log[0], "Error: File not found (C:\\WooFqDaz9\\Patgn0.txt)");
+  EXPECT_EQ(root.get(kResultsHost), stored);
+  EXPECT_EQ(root.get("C/WooFqDaz9/customer15.dat"), dayLog);
+}
+
+// Settings and results the scan cannot use are named in the message; nothing is stored or counted.
+TEST_F(ScanTest, UnusableHoursAndDamagedValuesAreNamed) {
+  startNewDay();
+  // A value no scan stores, written since the client was opened.
+  openClient(2);
+  std::vector<std::string> log;
+  auto results = std::make_unique<detection::Vysledkyklient>();
+  detection::readResults(kResults, *results);
+  results->VHL[1][0][70][0] = std::numeric_limits<double>::quiet_NaN();
+  detection::writeResults(kResults, *results);
+  const std::string damaged = root.get(kResultsHost);
+  log = scan();
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_NE(log[0].find(kResults), std::string::npos) << log[0];
+  EXPECT_EQ(log[0].rfind(ui::fillIn(main->FATisk(9021), {kResults, ""}).substr(0, 20), 0), 0u) << log[0];
+  EXPECT_EQ(root.get(kResultsHost), damaged);
+  EXPECT_EQ(sys::FileSize("C:\\WooFqDaz9\\customer15.dat"), 0);
+  EXPECT_TRUE(main->get("Otevrit").Enabled());
+
+  // Opened again, the load says the same and leaves the Scan off.
+  kit.dialogs.queueChoice(kCard);
+  ui::userClick(main->get("Otevrit"));
+  log = kit.dialogs.takeLog();
+  ASSERT_FALSE(log.empty());
+  EXPECT_NE(log.back().find(kResults), std::string::npos);
+  EXPECT_FALSE(main->get("Tlacitko").Enabled());
+
+  // A number of hours that is no number. The error ends the scan, as a file error does.
+  sys::DeleteFile(kResults);
+  openClient(2);
+  sys::writeLines("C:\\WooFqDaz9\\zPocHOD.dll", {"zwei"});
+  log = scan();
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_EQ(log[0], "Error: " + ui::fillIn(main->FATisk(9020), {"C:\\WooFqDaz9\\zPocHOD.dll", "zwei"}));
+  EXPECT_EQ(sys::FileSize("C:\\WooFqDaz9\\customer15.dat"), 0);
 }
 
 }  // namespace
