@@ -46,7 +46,7 @@ bool exists(const std::string& name) {
 }
 
 void createMarker(const std::string& name) {
-  sys::replaceFile(path(name), "");
+  sys::replaceFileIfChanged(path(name), "");
 }
 
 void remove(const std::string& name) {

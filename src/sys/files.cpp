@@ -495,23 +495,22 @@ void removeStrayTemporaries(const std::string& folder, bool recursive) {
   } catch (const IoError&) {
     return;
   }
-  auto removeIn = [](const fs::path& dir) {
+  auto removeIfStray = [](const fs::directory_entry& entry) {
+    const std::string name = entry.path().filename().string();
     std::error_code ec;
-    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-      const std::string name = it->path().filename().string();
-      if (detail::isTemporaryName(name) && detail::leftByEndedProcess(name, detail::kTemporaryPrefix))
-        detail::unlinkEntry(it->path());
-    }
+    if (detail::isTemporaryName(name) && entry.is_regular_file(ec) &&
+        detail::leftByEndedProcess(name, detail::kTemporaryPrefix))
+      detail::unlinkEntry(entry.path());
   };
-  removeIn(host);
-  if (!recursive) return;
   std::error_code ec;
+  if (!recursive) {
+    for (fs::directory_iterator it(host, ec), end; !ec && it != end; it.increment(ec)) removeIfStray(*it);
+    return;
+  }
   // Links are not followed: a folder reached through one may lie outside the data root.
   for (fs::recursive_directory_iterator it(host, fs::directory_options::skip_permission_denied, ec), end;
-       !ec && it != end; it.increment(ec)) {
-    std::error_code typeError;
-    if (it->is_directory(typeError) && !it->is_symlink(typeError)) removeIn(it->path());
-  }
+       !ec && it != end; it.increment(ec))
+    removeIfStray(*it);
 }
 
 bool matchesWildcard(std::string_view name, std::string_view pattern) {
