@@ -1,15 +1,24 @@
 // A full scan of a client with a long history: 69 stored detections, 2000 pathogen names, 2000
-// own preparations, every product line and preparation switched on, on a day when another
-// client was scanned already. The pauses and waits of the
-// scan pass in virtual time, so this measures the program's own work, which is bounded by what
-// writing the two results files costs: BM_WriteResultsBytes writes the same bytes into the same
-// folder for comparison.
+// own preparations, every product line and preparation switched on, on a day when another client
+// was scanned already. The pauses and waits of the scan pass in virtual time, so this measures the
+// program's own work. Its floor is what storing the two results files costs at the least:
+// BM_WriteResultsBytes replaces files of the same sizes in the same folder the plain way (for each
+// in turn a temporary file, written, synced, renamed), which the scan should stay within 1.5 times
+// of. BM_StoreCommit is the scan's store alone.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
+#include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/main_window.h"
@@ -18,7 +27,9 @@
 #include "detection/results_store.h"
 #include "preparations/product_catalogues.h"
 #include "sys/datetime.h"
+#include "sys/file_commit.h"
 #include "sys/files.h"
+#include "sys/paths.h"
 #include "sys/temp_root.h"
 #include "sys/text_file.h"
 #include "ui/headless.h"
@@ -82,6 +93,23 @@ void layOutClient(double madeOn) {
   for (int n = 1; n <= 321; ++n) sys::writeLines(preparations::preparationSwitchFile(n), {});
 }
 
+// What the file layer changes during a timed round: the syncs, and the span from the first change
+// to the last, which is the scan's store (its commit); the rest of a round is the scan's own work.
+struct Changes {
+  std::atomic<long> syncs{0};
+  std::atomic<std::int64_t> first{0};
+  std::atomic<std::int64_t> last{0};
+} changes;
+
+int noteChange(sys::detail::FileOp op, const std::filesystem::path&) {
+  const std::int64_t now = std::chrono::steady_clock::now().time_since_epoch().count();
+  std::int64_t none = 0;
+  changes.first.compare_exchange_strong(none, now);
+  changes.last = now;
+  if (op == sys::detail::FileOp::Sync) ++changes.syncs;
+  return 0;
+}
+
 void BM_FullScan(benchmark::State& state) {
   sys::TempDataRoot root;
   ui::HeadlessToolkit kit;
@@ -102,6 +130,8 @@ void BM_FullScan(benchmark::State& state) {
   std::memcpy(otherClient.Hjmeno, "198002011", 9);
   otherClient.Hhodina = today - 0.1;
   app::settings::writeDate("DataHodNow.dat", std::floor(today));
+  long syncs = 0;
+  std::int64_t storeNs = 0;
   for (auto _ : state) {
     state.PauseTiming();
     // Every round is the client's first scan for two days, after another client's scan this
@@ -110,26 +140,82 @@ void BM_FullScan(benchmark::State& state) {
     app::settings::writeHodinovky("DataHodAll.dat", {otherClient});
     main.get("Tlacitko").SetEnabled(true);
     kit.dialogs.takeLog();
+    changes.syncs = 0;
+    changes.first = 0;
+    changes.last = 0;
     state.ResumeTiming();
-    kit.app.dispatch([&] { main.get<ui::Button>("Tlacitko").Click(); });
+    {
+      sys::detail::ScopedFileOpHook hook(noteChange);
+      kit.app.dispatch([&] { main.get<ui::Button>("Tlacitko").Click(); });
+    }
+    syncs += changes.syncs;
+    storeNs += changes.last - changes.first;
   }
+  using benchmark::Counter;
+  state.counters["syncs"] = Counter(static_cast<double>(syncs), Counter::kAvgIterations);
+  state.counters["store_ms"] = Counter(static_cast<double>(storeNs) / 1e6, Counter::kAvgIterations);
   const std::vector<std::string> log = kit.dialogs.takeLog();
   if (log.empty() || log.front().rfind("Error", 0) == 0)
     state.SkipWithError(
         ("the scan did not complete: " + (log.empty() ? std::string("no message") : log.front())).c_str());
 }
-BENCHMARK(BM_FullScan)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullScan)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Replaces a file the plain way: no journal, no folder sync. Returns 0 or an errno value.
+int replacePlainly(const std::filesystem::path& target, std::string_view bytes) {
+  const std::filesystem::path temporary = target.parent_path() / (".bench-" + target.filename().string());
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return errno;
+  for (std::size_t done = 0; done < bytes.size();) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      const int error = n < 0 ? errno : ENOSPC;
+      ::close(fd);
+      return error;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  const int synced = ::fsync(fd) == 0 ? 0 : errno;
+  if (::close(fd) != 0 || synced) return synced ? synced : errno;
+  return ::rename(temporary.c_str(), target.c_str()) == 0 ? 0 : errno;
+}
 
 void BM_WriteResultsBytes(benchmark::State& state) {
   sys::TempDataRoot root;
   sys::ForceDirectories("C:\\WooFqDaz9\\ClientDatFull");
-  const std::string results(sizeof(detection::Vysledkyklient), '\x01');
-  const std::string pathogens(sizeof(detection::Vysledkyklientpatog), '\x02');
+  const std::filesystem::path results = sys::toHost(kResults);
+  const std::filesystem::path pathogens = sys::toHost(kPathogens);
+  const std::string resultsBytes(sizeof(detection::Vysledkyklient), '\x01');
+  const std::string pathogenBytes(sizeof(detection::Vysledkyklientpatog), '\x02');
   for (auto _ : state) {
-    sys::replaceFile(kResults, results);
-    sys::replaceFile(kPathogens, pathogens);
+    int error = replacePlainly(results, resultsBytes);
+    if (!error) error = replacePlainly(pathogens, pathogenBytes);
+    if (error) {
+      state.SkipWithError(("writing failed: " + std::string(std::strerror(error))).c_str());
+      break;
+    }
   }
 }
-BENCHMARK(BM_WriteResultsBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteResultsBytes)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The scan's store alone: the same two files and the two log records in one commit, so that the
+// scan's time splits into its own work and what the commit adds to the plain replacements.
+void BM_StoreCommit(benchmark::State& state) {
+  sys::TempDataRoot root;
+  sys::ForceDirectories("C:\\WooFqDaz9\\ClientDatFull");
+  const std::string resultsBytes(sizeof(detection::Vysledkyklient), '\x01');
+  const std::string pathogenBytes(sizeof(detection::Vysledkyklientpatog), '\x02');
+  const std::string record(96, '\x03');
+  for (auto _ : state) {
+    sys::FileCommit commit;
+    commit.write(kResults, resultsBytes);
+    commit.write(kPathogens, pathogenBytes);
+    commit.appendRecord("C:\\WooFqDaz9\\customer15.dat", record);
+    commit.appendRecord("C:\\WooFqDaz9\\DataHodAll.dat", record);
+    commit.run();
+  }
+}
+BENCHMARK(BM_StoreCommit)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
