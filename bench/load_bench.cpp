@@ -1,0 +1,135 @@
+// Opening a client whose newest detection is already the chosen one, through the main window's
+// Open button and its file dialog: nothing needs writing, so the load should cost little more
+// than reading the client's two files, which BM_ReadClientFiles does (target: at most 1.5 times).
+// The waits of the load pass in virtual time.
+//
+// The counter file_changes is the number of changes per load that the file layer makes on disk
+// (creations, writes, syncs, renames, deletions); it should be 0.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/main_window.h"
+#include "app/program.h"
+#include "detection/results_store.h"
+#include "sys/datetime.h"
+#include "sys/files.h"
+#include "sys/temp_root.h"
+#include "sys/text_file.h"
+#include "ui/headless.h"
+#include "ui/user_actions.h"
+
+namespace {
+
+constexpr const char* kCard = "C:\\NelvoTherapy\\QDBZ5\\Novak Jan 12031975.txt";
+constexpr const char* kResults = "C:\\WooFqDaz9\\ClientDatFull\\197503121.dat";
+constexpr const char* kPathogens = "C:\\WooFqDaz9\\ClientDatFull\\197503121.dtt";
+constexpr int kStored = 30;
+
+std::atomic<long> fileChanges{0};
+
+int countChange(sys::detail::FileOp, const std::filesystem::path&) {
+  fileChanges.fetch_add(1, std::memory_order_relaxed);
+  return 0;
+}
+
+std::vector<std::string> numberedLines(const std::string& stem, int count) {
+  std::vector<std::string> lines;
+  for (int i = 1; i <= count; ++i) lines.push_back(stem + " " + std::to_string(i));
+  return lines;
+}
+
+// A client with 30 detections, the newest chosen, and its pathogen file; the pathogen and
+// preparation names that make a pathogen file part of a client.
+void layOutClient(double madeOn) {
+  sys::ForceDirectories("C:\\NelvoTherapy\\QDBZ5");
+  sys::ForceDirectories("C:\\WooFqDaz9\\ClientDatFull");
+  std::vector<std::string> card = {"Novak",
+                                   "Jan",
+                                   "12.03.1975",
+                                   "",
+                                   "",
+                                   "",
+                                   "",
+                                   "",
+                                   "01.12.2026",
+                                   "",
+                                   "Novak Jan 12031975",
+                                   "",
+                                   "Novak Jan 12031975",
+                                   "F",
+                                   "197503121"};
+  card.resize(25);
+  sys::writeLines(kCard, card);
+
+  auto results = std::make_unique<detection::Vysledkyklient>();
+  detection::clearResults(*results, madeOn);
+  results->AKTt[0][0] = kStored;
+  results->AKTt[0][1] = 1;
+  for (int slot = 0; slot < kStored; ++slot) {
+    results->Vdatum[slot] = madeOn - slot;
+    for (int e = 0; e < 32; ++e) results->VZAT[slot][0][e] = {static_cast<std::uint8_t>(e + 1), 50, 0};
+  }
+  detection::writeResults(kResults, *results);
+  auto pathogens = std::make_unique<detection::Vysledkyklientpatog>();
+  for (int slot = 0; slot < kStored; ++slot)
+    for (int e = 0; e < detection::kPathogens; ++e)
+      pathogens->Vpatog[slot][e] = {static_cast<std::uint16_t>(e + 1), 500, 0};
+  detection::writePathogens(kPathogens, *pathogens);
+
+  sys::writeLines("C:\\WooFqDaz9\\Patgn0.txt", numberedLines("Pathogen", detection::kPathogens));
+  sys::writeLines("C:\\WooFqDaz9\\Preparat.txt", numberedLines("Preparation", detection::kPathogens));
+}
+
+void BM_OpenClient(benchmark::State& state) {
+  sys::TempDataRoot root;
+  ui::HeadlessToolkit kit;
+  const double today = sys::encodeDateTime({2026, 12, 12, 10, 0, 0, 0});
+  kit.clock.set(today);
+  app::Program program(kit.app);
+  layOutClient(today - 1);
+  kit.app.dispatch([&] { program.start(); });
+  app::TForm1& main = *program.mainWindow();
+  // The first load writes the settings that name the open client; later ones find them as they
+  // are.
+  kit.dialogs.queueChoice(kCard);
+  ui::userClick(main.get("Otevrit"));
+  kit.dialogs.takeLog();
+  const std::string before = root.get("C/WooFqDaz9/ClientDatFull/197503121.dat");
+
+  fileChanges = 0;
+  {
+    sys::detail::ScopedFileOpHook hook(countChange);
+    for (auto _ : state) {
+      kit.dialogs.queueChoice(kCard);
+      ui::userClick(main.get("Otevrit"));
+    }
+  }
+  state.counters["file_changes"] =
+      benchmark::Counter(static_cast<double>(fileChanges.load()), benchmark::Counter::kAvgIterations);
+  const std::vector<std::string> log = kit.dialogs.takeLog();
+  if (!log.empty())
+    state.SkipWithError(("the load reported: " + log.front()).c_str());
+  else if (!main.get("Tlacitko").Enabled() || main.get<ui::Edit>("PRSAdresaData").Text() != kResults)
+    state.SkipWithError("the client was not loaded");
+  else if (root.get("C/WooFqDaz9/ClientDatFull/197503121.dat") != before)
+    state.SkipWithError("the load changed the results file");
+}
+BENCHMARK(BM_OpenClient)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ReadClientFiles(benchmark::State& state) {
+  sys::TempDataRoot root;
+  ui::HeadlessToolkit kit;
+  kit.clock.set(sys::encodeDateTime({2026, 12, 12, 10, 0, 0, 0}));
+  layOutClient(kit.clock.now() - 1);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(sys::readFile(kResults));
+    benchmark::DoNotOptimize(sys::readFile(kPathogens));
+  }
+}
+BENCHMARK(BM_ReadClientFiles)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
