@@ -5,14 +5,18 @@
 // Each register (cards and results files) is laid out once and shared by every run of its size,
 // and flushed to disk before the first timed round, so that no write-back of the layout lands in
 // a timed sync. Every round creates a client of a new name with a client of the register open, as
-// a practitioner does, and removes it again untimed, so the register keeps its size.
+// a practitioner does, and removes it again untimed, so the register keeps its size. The counters
+// are per creation: syncs, and folders listed by the case-insensitive lookups.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/main_window.h"
@@ -22,6 +26,7 @@
 #include "detection/results_store.h"
 #include "sys/datetime.h"
 #include "sys/files.h"
+#include "sys/paths.h"
 #include "sys/temp_root.h"
 #include "sys/text_file.h"
 #include "ui/headless.h"
@@ -146,6 +151,10 @@ Register& registerOf(int cards) {
     shared->openFirstClient();
     shared->createClient("Zaklad");
     for (const std::string& file : shared->openClientFiles()) sys::DeleteFile(file);
+    // The lookups trust a folder's kept names only once its last change is 50 ms old, and keep
+    // them up to date with the program's own changes from then on; clients are created minutes
+    // apart.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
   return *shared;
 }
@@ -153,16 +162,19 @@ Register& registerOf(int cards) {
 void BM_CreateClient(benchmark::State& state) {
   Register& reg = registerOf(static_cast<int>(state.range(0)));
   syncs = 0;
+  std::uint64_t listings = 0;
   for (auto _ : state) {
     state.PauseTiming();
     reg.openFirstClient();
     const std::string surname = "Novy" + letters(clientsCreated++);
     state.ResumeTiming();
     std::vector<std::string> messages;
+    const std::uint64_t listedBefore = sys::detail::folderListings();
     {
       sys::detail::ScopedFileOpHook hook(countSync);
       messages = reg.createClient(surname);
     }
+    listings += sys::detail::folderListings() - listedBefore;
     state.PauseTiming();
     const std::vector<std::string> files = reg.openClientFiles();
     if (!messages.empty() || files[0].find(surname) == std::string::npos || !sys::FileExists(files[0]) ||
@@ -174,8 +186,11 @@ void BM_CreateClient(benchmark::State& state) {
     for (const std::string& file : files) sys::DeleteFile(file);
     state.ResumeTiming();
   }
-  state.counters["syncs"] =
-      benchmark::Counter(static_cast<double>(syncs.load()), benchmark::Counter::kAvgIterations);
+  using benchmark::Counter;
+  state.counters["syncs"] = Counter(static_cast<double>(syncs.load()), Counter::kAvgIterations);
+  // Folders listed by the case-insensitive lookups: a listing of the register's folders would
+  // make its size felt.
+  state.counters["listings"] = Counter(static_cast<double>(listings), Counter::kAvgIterations);
 }
 BENCHMARK(BM_CreateClient)->Arg(10)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -3,13 +3,17 @@
 // than reading the client's two files, which BM_ReadClientFiles does (target: at most 1.5 times).
 // The waits of the load pass in virtual time.
 //
-// The counter file_changes is the number of changes per load that the file layer makes on disk
-// (creations, writes, syncs, renames, deletions); it should be 0.
+// The counters are per load: file_changes, the changes the file layer makes on disk (creations,
+// writes, syncs, renames, deletions), which should be 0, and listings, the folders listed by the
+// case-insensitive lookups.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/main_window.h"
@@ -17,6 +21,7 @@
 #include "detection/results_store.h"
 #include "sys/datetime.h"
 #include "sys/files.h"
+#include "sys/paths.h"
 #include "sys/temp_root.h"
 #include "sys/text_file.h"
 #include "ui/headless.h"
@@ -94,13 +99,16 @@ void BM_OpenClient(benchmark::State& state) {
   kit.app.dispatch([&] { program.start(); });
   app::TForm1& main = *program.mainWindow();
   // The first load writes the settings that name the open client; later ones find them as they
-  // are.
+  // are. The lookups trust a folder's kept names only once its last change is 50 ms old; loads
+  // come seconds apart, so the timed ones start after that.
   kit.dialogs.queueChoice(kCard);
   ui::userClick(main.get("Otevrit"));
   kit.dialogs.takeLog();
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
   const std::string before = root.get("C/WooFqDaz9/ClientDatFull/197503121.dat");
 
   fileChanges = 0;
+  const std::uint64_t listedBefore = sys::detail::folderListings();
   {
     sys::detail::ScopedFileOpHook hook(countChange);
     for (auto _ : state) {
@@ -108,8 +116,10 @@ void BM_OpenClient(benchmark::State& state) {
       ui::userClick(main.get("Otevrit"));
     }
   }
-  state.counters["file_changes"] =
-      benchmark::Counter(static_cast<double>(fileChanges.load()), benchmark::Counter::kAvgIterations);
+  using benchmark::Counter;
+  state.counters["file_changes"] = Counter(static_cast<double>(fileChanges.load()), Counter::kAvgIterations);
+  state.counters["listings"] =
+      Counter(static_cast<double>(sys::detail::folderListings() - listedBefore), Counter::kAvgIterations);
   const std::vector<std::string> log = kit.dialogs.takeLog();
   if (!log.empty())
     state.SkipWithError(("the load reported: " + log.front()).c_str());
