@@ -273,7 +273,7 @@ bool TForm1::finishInterruptedChanges() {
 
 bool TForm1::readCheckedResults(const std::string& path, detection::Vysledkyklient& into) {
   // Read aside first: a damaged file leaves the record in memory as it was.
-  auto read = std::make_unique<detection::Vysledkyklient>();
+  auto read = std::make_unique_for_overwrite<detection::Vysledkyklient>();
   try {
     detection::readResults(path, *read);
   } catch (const detection::WrongRecordSize& e) {

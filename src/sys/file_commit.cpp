@@ -1,6 +1,7 @@
 #include "sys/file_commit.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,9 +24,21 @@ namespace sys {
 namespace detail {
 
 std::uint64_t contentChecksum(std::string_view bytes) {
-  // Eight bytes at a time: a scan checksums 2.6 MB, which a byte-wise hash would make felt.
-  std::uint64_t h = 0x9e3779b97f4a7c15ull ^ bytes.size();
+  // Four independent lanes of eight bytes: a scan checksums 2.6 MB, and one chain of dependent
+  // multiplications would be felt there.
+  std::uint64_t lane[4] = {0x9e3779b97f4a7c15ull ^ bytes.size(), 0xc2b2ae3d27d4eb4full, 0x165667b19e3779f9ull,
+                           0x27d4eb2f165667c5ull};
   std::size_t i = 0;
+  for (; i + 32 <= bytes.size(); i += 32) {
+    for (int k = 0; k < 4; ++k) {
+      std::uint64_t w;
+      std::memcpy(&w, bytes.data() + i + 8 * k, 8);
+      lane[k] = (lane[k] ^ w) * 0xff51afd7ed558ccdull;
+      lane[k] ^= lane[k] >> 32;
+    }
+  }
+  std::uint64_t h = lane[0];
+  for (int k = 1; k < 4; ++k) h = (h ^ lane[k]) * 0x9e3779b97f4a7c15ull;
   for (; i + 8 <= bytes.size(); i += 8) {
     std::uint64_t w;
     std::memcpy(&w, bytes.data() + i, 8);
@@ -276,12 +289,19 @@ Failure failed(const fs::path& host, int error) {
   }
 }
 
-// Carries out decided entries; each step may have been done already by an earlier attempt.
-Failure carryOut(const std::vector<Entry>& entries) {
-  const fs::path root = dataRoot();
+// What a carried-out change still has to make durable: the folders whose entries changed and
+// the logs appended to (their descriptors stay open until synced).
+struct Unsynced {
   std::vector<SyncJob> syncs;
-  std::set<fs::path> folders;
   std::vector<Fd> appended;
+};
+
+// Carries out decided entries; each step may have been done already by an earlier attempt.
+Failure carryOut(const std::vector<Entry>& entries, Unsynced& unsynced) {
+  const fs::path root = dataRoot();
+  std::vector<SyncJob>& syncs = unsynced.syncs;
+  std::set<fs::path> folders;
+  std::vector<Fd>& appended = unsynced.appended;
   auto failure = failed;
   for (const Entry& e : entries) {
     const fs::path target = root / e.target;
@@ -317,9 +337,44 @@ Failure carryOut(const std::vector<Entry>& entries) {
       addFolder(syncs, folders, target.parent_path());
     }
   }
-  if (const auto [index, error] = syncAll(syncs); index >= 0)
-    return failure(syncs[static_cast<std::size_t>(index)].path, error);
   return {};
+}
+
+Failure syncCarriedOut(const Unsynced& unsynced) {
+  if (const auto [index, error] = syncAll(unsynced.syncs); index >= 0)
+    return failed(unsynced.syncs[static_cast<std::size_t>(index)].path, error);
+  return {};
+}
+
+// The last syncs of a commit and the removal of its journal run beside the program: the change
+// is decided and on disk in its journal, so nothing waits for them but the next change, the
+// recovery and the end of the program.
+class Finishing {
+ public:
+  ~Finishing() { wait(); }
+  void start(Unsynced unsynced, fs::path journal) {
+    wait();
+    thread_ = std::thread([u = std::move(unsynced), j = std::move(journal)] {
+      // A failed sync leaves the journal: the change is made durable again before the next one.
+      if (!syncCarriedOut(u)) ::unlink(j.c_str());
+    });
+  }
+  void wait() {
+    if (thread_.joinable()) thread_.join();
+  }
+
+ private:
+  std::thread thread_;
+};
+
+Finishing& finishing() {
+  static Finishing* f = [] {
+    static Finishing instance;
+    // A forked child has no copy of the thread: the parent finishes first.
+    ::pthread_atfork([] { finishing().wait(); }, nullptr, nullptr);
+    return &instance;
+  }();
+  return *f;
 }
 
 enum class Outcome { CarriedForward, Dropped, Failed };
@@ -346,7 +401,9 @@ Outcome finishJournal(const fs::path& journal, Failure& failure) {
     }
   }
   if (decided) {
-    failure = carryOut(*entries);
+    Unsynced unsynced;
+    failure = carryOut(*entries, unsynced);
+    if (!failure) failure = syncCarriedOut(unsynced);
     if (failure) return Outcome::Failed;
   }
   // Temporary files of an undecided change, and any a decided one left (one whose target was
@@ -376,6 +433,7 @@ void FileCommit::remove(const std::string& path) {
 
 void FileCommit::run() {
   if (steps_.empty()) return;
+  finishing().wait();
   // A change of this process that an earlier failure left half done comes first.
   if (const fs::path own = journalPath(); entryExists(own)) {
     Failure failure;
@@ -496,14 +554,21 @@ void FileCommit::run() {
   staged.decided = true;
 
   for (Planned& p : plan) p.fd = Fd();
-  if (const Failure failure = carryOut(entries))
+  Unsynced unsynced;
+  if (const Failure failure = carryOut(entries, unsynced))
     throw IoError(detail::ioCodeFromErrno(failure.error, true), failure.file);
-  // The journal's removal needs no sync: one found again is carried out again, which changes
-  // nothing.
-  detail::unlinkEntry(journal);
+  // The last syncs and the journal's removal (which needs no sync: a journal found again is
+  // carried out again, which changes nothing) run beside the program. They call no hook, so a
+  // test's count of changes stays in order.
+  finishing().start(std::move(unsynced), journal);
+}
+
+void waitForCommits() {
+  finishing().wait();
 }
 
 RecoveryReport recoverInterruptedCommits() {
+  finishing().wait();
   RecoveryReport report;
   std::error_code ec;
   std::vector<fs::path> journals;

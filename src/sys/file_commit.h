@@ -58,6 +58,10 @@ class FileCommit {
   std::vector<Step> steps_;
 };
 
+// Waits until the last change is durable and its journal removed; the program calls it before it
+// ends (changes are made durable beside the program once they are decided).
+void waitForCommits();
+
 // What the start-up recovery found and could not finish: one text per journal (the file that
 // failed and why). Empty when every interrupted change was carried forward or dropped.
 struct RecoveryReport {

@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -96,6 +98,32 @@ class FileCommitTest : public ::testing::Test {
 
 TEST_F(FileCommitTest, CarriesOutEveryStepAndLeavesNothingBehind) {
   change();
+  EXPECT_EQ(state(), "new");
+  // The last syncs and the journal's removal finish beside the caller.
+  sys::waitForCommits();
+  EXPECT_TRUE(leftovers().empty());
+}
+
+TEST_F(FileCommitTest, AJournalLeftAfterTheChangeIsHarmlessToCarryOutAgain) {
+  change();
+  sys::waitForCommits();
+  // The change is in place but its journal survived (a power cut before its removal reached the
+  // disk): carrying it out again changes nothing.
+  using sys::detail::contentChecksum;
+  auto hex = [](std::uint64_t v) {
+    char buffer[17];
+    std::snprintf(buffer, sizeof buffer, "%016llx", static_cast<unsigned long long>(v));
+    return std::string(buffer);
+  };
+  std::string journal = "nvt-journal 1\n";
+  journal += "R\t5\t" + hex(contentChecksum("new a")) + "\tC/D/.nvt-tmp-999999-1-0\tC/D/a.dat\n";
+  journal += "R\t6\t" + hex(contentChecksum("new b!")) + "\tC/D/.nvt-tmp-999999-2-0\tC/D/b.dtt\n";
+  journal += "A\t8\t72727272\tC/L/log.dat\n";
+  journal += "D\tC/K/card.txt\n";
+  journal += "E\t" + hex(contentChecksum(journal)) + "\n";
+  root.put(".nvt-journal-999999", journal);
+  const sys::RecoveryReport report = recoverAll();
+  EXPECT_EQ(report.carriedForward, 1);
   EXPECT_EQ(state(), "new");
   EXPECT_TRUE(leftovers().empty());
 }
