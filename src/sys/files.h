@@ -73,17 +73,20 @@ namespace detail {
 using WriteFunction = long (*)(int fd, const void* data, std::size_t size);
 extern std::atomic<WriteFunction> writeHook;
 
-// Installs a write hook for the life of the object.
-class ScopedWriteHook {
+// Installs a hook in its slot for the life of the object.
+template <class Hook, std::atomic<Hook>& slot>
+class ScopedHook {
  public:
-  explicit ScopedWriteHook(WriteFunction hook) : previous_(writeHook.exchange(hook)) {}
-  ~ScopedWriteHook() { writeHook.store(previous_); }
-  ScopedWriteHook(const ScopedWriteHook&) = delete;
-  ScopedWriteHook& operator=(const ScopedWriteHook&) = delete;
+  explicit ScopedHook(Hook hook) : previous_(slot.exchange(hook)) {}
+  ~ScopedHook() { slot.store(previous_); }
+  ScopedHook(const ScopedHook&) = delete;
+  ScopedHook& operator=(const ScopedHook&) = delete;
 
  private:
-  WriteFunction previous_;
+  Hook previous_;
 };
+
+using ScopedWriteHook = ScopedHook<WriteFunction, writeHook>;
 
 inline constexpr std::string_view kTemporaryPrefix = ".nvt-tmp-";
 // True for the name of a temporary file of replaceFile (".nvt-tmp-...").
@@ -104,16 +107,7 @@ enum class FileOp { Create, Write, Sync, Rename, Unlink, MakeDir, RemoveDir, Che
 using FileOpHook = int (*)(FileOp op, const std::filesystem::path& host);
 extern std::atomic<FileOpHook> fileOpHook;
 
-class ScopedFileOpHook {
- public:
-  explicit ScopedFileOpHook(FileOpHook hook) : previous_(fileOpHook.exchange(hook)) {}
-  ~ScopedFileOpHook() { fileOpHook.store(previous_); }
-  ScopedFileOpHook(const ScopedFileOpHook&) = delete;
-  ScopedFileOpHook& operator=(const ScopedFileOpHook&) = delete;
-
- private:
-  FileOpHook previous_;
-};
+using ScopedFileOpHook = ScopedHook<FileOpHook, fileOpHook>;
 
 // 0, or the errno the hook injects for this change.
 int injectedError(FileOp op, const std::filesystem::path& host);

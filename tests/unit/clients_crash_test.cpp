@@ -21,6 +21,7 @@
 #include "app/program.h"
 #include "clients/client_card.h"
 #include "detection/results_store.h"
+#include "detection_fixtures.h"
 #include "sys/datetime.h"
 #include "sys/files.h"
 #include "sys/temp_root.h"
@@ -35,7 +36,7 @@ namespace {
 
 using sys::detail::FileOp;
 
-constexpr const char* kCard = "C:\\NelvoTherapy\\QDBZ5\\Novak Jan 12031975.txt";
+constexpr const char* kCard = testing_fixtures::kNovakCard;
 constexpr const char* kCardHost = "C/NelvoTherapy/QDBZ5/Novak Jan 12031975.txt";
 constexpr const char* kRenamedHost = "C/NelvoTherapy/QDBZ5/Novakova Jan 12031975.txt";
 constexpr const char* kResultsHost = "C/WooFqDaz9/ClientDatFull/197503121.dat";
@@ -138,25 +139,8 @@ class ClientCrashTest : public ::testing::Test {
   void layOut() {
     root.reset();  // the old root gives back its predecessor first
     root = std::make_unique<sys::TempDataRoot>();
-    std::vector<std::string> card = {"Novak",
-                                     "Jan",
-                                     "12.03.1975",
-                                     "",
-                                     "",
-                                     "",
-                                     "",
-                                     "",
-                                     "01.12.2026",
-                                     "",
-                                     "Novak Jan 12031975",
-                                     "",
-                                     "Novak Jan 12031975",
-                                     "F",
-                                     "197503121"};
-    card.resize(25);
-    sys::ForceDirectories("C:\\NelvoTherapy\\QDBZ5");
+    testing_fixtures::writeNovakCard();
     sys::ForceDirectories("C:\\WooFqDaz9\\ClientDatFull");
-    sys::writeLines(kCard, card);
     auto results = std::make_unique<detection::Vysledkyklient>();
     detection::clearResults(*results, now - 40);
     results->AKTt[0][0] = 30;

@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr const char* kCard = "C:\\NelvoTherapy\\QDBZ5\\Novak Jan 12031975.txt";
+constexpr const char* kCard = testing_fixtures::kNovakCard;
 constexpr const char* kResults = "C:\\WooFqDaz9\\ClientDatFull\\197503121.dat";
 constexpr const char* kResultsHost = "C/WooFqDaz9/ClientDatFull/197503121.dat";
 
@@ -36,24 +36,7 @@ class ScanTest : public ::testing::Test {
 
   void SetUp() override {
     kit.clock.set(sys::encodeDateTime({2026, 12, 12, 10, 0, 0, 0}));
-    std::vector<std::string> card = {"Novak",
-                                     "Jan",
-                                     "12.03.1975",
-                                     "",
-                                     "",
-                                     "",
-                                     "",
-                                     "",
-                                     "01.12.2026",
-                                     "",
-                                     "Novak Jan 12031975",
-                                     "",
-                                     "Novak Jan 12031975",
-                                     "F",
-                                     "197503121"};
-    card.resize(25);
-    sys::ForceDirectories("C:\\NelvoTherapy\\QDBZ5");
-    sys::writeLines(kCard, card);
+    testing_fixtures::writeNovakCard();
     ASSERT_TRUE(kit.app.dispatch([this] { program.start(); }));
     main = program.mainWindow();
   }
