@@ -1,6 +1,6 @@
 // Text files in every supported code page: decoding, line splitting, and the promises the program
-// builds on (every byte decodes and encodes back, lines never hold a line feed, case-insensitive
-// names match their own upper-case spelling).
+// builds on (every byte decodes and encodes back, lines never hold a line feed, a name matches
+// its own upper-case spelling).
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -47,12 +47,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   sys::writeLines("C:\\WooFqDaz9\\Patgn0.txt", lines);
   FUZZ_CHECK(sys::readLines("c:\\woofqdaz9\\PATGN0.TXT").size() == lines.size());
 
-  // Case: file names are matched through these.
+  // Case: file names are matched by their upper case, as on Windows. A lower-case spelling may
+  // name another file ("İ" lowers to "i", which uppers to "I").
   const std::string upper = sys::upperCase(text);
   const std::string lower = sys::lowerCase(text);
   FUZZ_CHECK(sys::isValidUtf8(upper) && sys::isValidUtf8(lower));
-  FUZZ_CHECK(sys::sameTextIgnoreCase(text, text));
-  FUZZ_CHECK(sys::caseFoldKey(upper) == sys::caseFoldKey(lower));
-  sys::sameTextIgnoreCase(text, upper);
+  FUZZ_CHECK(sys::upperCase(upper) == upper);
+  FUZZ_CHECK(sys::sameTextIgnoreCase(text, upper));
+  sys::sameTextIgnoreCase(text, lower);
   return 0;
 }
