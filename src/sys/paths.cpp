@@ -85,7 +85,8 @@ std::optional<fs::path> realPathOf(const fs::path& p, int hops = 0) {
     std::free(resolved);
     return out;
   }
-  if (errno != ENOENT && errno != ENOTDIR) return std::nullopt;
+  // A name too long to exist is as missing as one that is not there.
+  if (errno != ENOENT && errno != ENOTDIR && errno != ENAMETOOLONG) return std::nullopt;
   const fs::path name = p.filename();
   const fs::path parentText = p.parent_path();
   if (parentText.empty() || parentText == p) return p.lexically_normal();

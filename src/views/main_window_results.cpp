@@ -102,6 +102,8 @@ struct Finally {
   F f;
   ~Finally() { f(); }
 };
+template <class F>
+Finally(F) -> Finally<F>;
 
 // Shows a result window and clicks its start button. The calling buttons stay disabled (or
 // hidden) meanwhile, so that a second click cannot restart a window that is still filling; they

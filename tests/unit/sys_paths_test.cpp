@@ -114,6 +114,9 @@ TEST_F(PathsTest, RoundTripsBetweenHostAndWindows) {
   EXPECT_EQ(sys::toWindows(sys::toHost("c:\\woofqdaz9\\datc.DAT")), "C:\\WooFqDaz9\\DATC.dat");
   EXPECT_EQ(sys::toWindows(host("c/x/")), "C:\\x");
   EXPECT_EQ(sys::toWindows(host("C/x/../y")), "C:\\y");
+  // A name too long for the file system cannot be there, and is no way out of the root.
+  const std::string longName = "C:\\WooFqDaz9\\" + std::string(300, 'a');
+  EXPECT_EQ(sys::toWindows(sys::toHost(longName)), longName);
 }
 
 TEST_F(PathsTest, HostPathsOutsideTheRootAreRejected) {
