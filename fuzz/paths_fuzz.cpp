@@ -96,11 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const fs::path host = sys::toHost(path);
   FUZZ_CHECK(below(host, root, parsed.drive));
   if (!keptTrailing) FUZZ_CHECK(sys::toHost(normal) == host);
-  // A name longer than the host allows (255 bytes) has no real path, and toWindows then takes it
-  // for a link leading outside (IoError 5); that case is not settled yet.
-  const bool tooLong = std::any_of(parsed.parts.begin(), parsed.parts.end(),
-                                   [](const std::string& p) { return p.size() > 255; });
-  if (!tooLong) FUZZ_CHECK(sys::sameTextIgnoreCase(sys::toWindows(host), normal));
+  FUZZ_CHECK(sys::sameTextIgnoreCase(sys::toWindows(host), normal));
 
   // Any host path: below the root it gives a Windows path that parses, elsewhere IoError(3), or 5
   // when it cannot be resolved on disk.
