@@ -18,6 +18,7 @@
 
 #include "app/main_window.h"
 #include "app/program.h"
+#include "client_fixture.h"
 #include "detection/results_store.h"
 #include "sys/datetime.h"
 #include "sys/files.h"
@@ -29,7 +30,7 @@
 
 namespace {
 
-constexpr const char* kCard = "C:\\NelvoTherapy\\QDBZ5\\Novak Jan 12031975.txt";
+constexpr const char* kCard = testing_fixtures::kNovakCard;
 constexpr const char* kResults = "C:\\WooFqDaz9\\ClientDatFull\\197503121.dat";
 constexpr const char* kPathogens = "C:\\WooFqDaz9\\ClientDatFull\\197503121.dtt";
 constexpr int kStored = 30;
@@ -41,34 +42,11 @@ int countChange(sys::detail::FileOp, const std::filesystem::path&) {
   return 0;
 }
 
-std::vector<std::string> numberedLines(const std::string& stem, int count) {
-  std::vector<std::string> lines;
-  for (int i = 1; i <= count; ++i) lines.push_back(stem + " " + std::to_string(i));
-  return lines;
-}
-
 // A client with 30 detections, the newest chosen, and its pathogen file; the pathogen and
 // preparation names that make a pathogen file part of a client.
 void layOutClient(double madeOn) {
-  sys::ForceDirectories("C:\\NelvoTherapy\\QDBZ5");
   sys::ForceDirectories("C:\\WooFqDaz9\\ClientDatFull");
-  std::vector<std::string> card = {"Novak",
-                                   "Jan",
-                                   "12.03.1975",
-                                   "",
-                                   "",
-                                   "",
-                                   "",
-                                   "",
-                                   "01.12.2026",
-                                   "",
-                                   "Novak Jan 12031975",
-                                   "",
-                                   "Novak Jan 12031975",
-                                   "F",
-                                   "197503121"};
-  card.resize(25);
-  sys::writeLines(kCard, card);
+  testing_fixtures::writeNovakCard();
 
   auto results = std::make_unique<detection::Vysledkyklient>();
   detection::clearResults(*results, madeOn);
@@ -85,8 +63,10 @@ void layOutClient(double madeOn) {
       pathogens->Vpatog[slot][e] = {static_cast<std::uint16_t>(e + 1), 500, 0};
   detection::writePathogens(kPathogens, *pathogens);
 
-  sys::writeLines("C:\\WooFqDaz9\\Patgn0.txt", numberedLines("Pathogen", detection::kPathogens));
-  sys::writeLines("C:\\WooFqDaz9\\Preparat.txt", numberedLines("Preparation", detection::kPathogens));
+  sys::writeLines("C:\\WooFqDaz9\\Patgn0.txt",
+                  testing_fixtures::numberedLines("Pathogen", detection::kPathogens));
+  sys::writeLines("C:\\WooFqDaz9\\Preparat.txt",
+                  testing_fixtures::numberedLines("Preparation", detection::kPathogens));
 }
 
 void BM_OpenClient(benchmark::State& state) {

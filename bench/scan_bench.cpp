@@ -24,6 +24,7 @@
 #include "app/main_window.h"
 #include "app/program.h"
 #include "app/settings_files.h"
+#include "client_fixture.h"
 #include "detection/results_store.h"
 #include "preparations/product_catalogues.h"
 #include "sys/datetime.h"
@@ -36,39 +37,16 @@
 
 namespace {
 
-constexpr const char* kCard = "C:\\NelvoTherapy\\QDBZ5\\Novak Jan 12031975.txt";
+constexpr const char* kCard = testing_fixtures::kNovakCard;
 constexpr const char* kResults = "C:\\WooFqDaz9\\ClientDatFull\\197503121.dat";
 constexpr const char* kPathogens = "C:\\WooFqDaz9\\ClientDatFull\\197503121.dtt";
 constexpr int kStored = 69;
 
-std::vector<std::string> numberedLines(const std::string& stem, int count) {
-  std::vector<std::string> lines;
-  for (int i = 1; i <= count; ++i) lines.push_back(stem + " " + std::to_string(i));
-  return lines;
-}
-
 // The client's files and the program's switches, laid out as a practitioner's data folder.
 void layOutClient(double madeOn) {
-  sys::ForceDirectories("C:\\NelvoTherapy\\QDBZ5");
   sys::ForceDirectories("C:\\WooFqDaz9\\ClientDatFull");
   sys::ForceDirectories("C:\\WooFqDaz9\\PrepSwich");
-  std::vector<std::string> card = {"Novak",
-                                   "Jan",
-                                   "12.03.1975",
-                                   "",
-                                   "",
-                                   "",
-                                   "",
-                                   "",
-                                   "01.12.2026",
-                                   "",
-                                   "Novak Jan 12031975",
-                                   "",
-                                   "Novak Jan 12031975",
-                                   "F",
-                                   "197503121"};
-  card.resize(25);
-  sys::writeLines(kCard, card);
+  testing_fixtures::writeNovakCard();
 
   auto results = std::make_unique<detection::Vysledkyklient>();
   detection::clearResults(*results, madeOn);
@@ -84,8 +62,10 @@ void layOutClient(double madeOn) {
     }
   detection::writePathogens(kPathogens, *pathogens);
 
-  sys::writeLines("C:\\WooFqDaz9\\Patgn0.txt", numberedLines("Pathogen", detection::kPathogens));
-  sys::writeLines("C:\\WooFqDaz9\\Preparat.txt", numberedLines("Preparation", detection::kPathogens));
+  sys::writeLines("C:\\WooFqDaz9\\Patgn0.txt",
+                  testing_fixtures::numberedLines("Pathogen", detection::kPathogens));
+  sys::writeLines("C:\\WooFqDaz9\\Preparat.txt",
+                  testing_fixtures::numberedLines("Preparation", detection::kPathogens));
   sys::writeLines("C:\\WooFqDaz9\\DBlockPtg.dat", {});
   sys::writeLines("C:\\WooFqDaz9\\zPocEntr.dll", {"69"});
   for (int line = 1; line <= preparations::kProductLines; ++line)
