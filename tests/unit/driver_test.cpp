@@ -128,6 +128,83 @@ Error: Invalid filename (C:\neni\tady.dat)
 )");
 }
 
+// What `print` shows of each kind of control is read by every scenario; it must not drift.
+TEST(DriverTest, MainValuesAndPropertiesOfEveryKind) {
+  struct Case {
+    std::string what;
+    std::string shown;
+  };
+  const std::vector<Case> cases = {
+      {"Pocitej", "Pocitej"},
+      {"Pocitej.Caption", "Pocitej"},
+      {"Pocitej.GlowColor", "8421376"},
+      {"Stav", "row 1"},
+      {"Stav.Caption", "row 1"},
+      {"Jmeno", "Jana"},
+      {"Jmeno.Text", "Jana"},
+      {"Jmeno.ReadOnly", "false"},
+      {"Zaznam", "change Jan\nchange Jana"},
+      {"Zaznam.Lines", "change Jan\nchange Jana"},
+      {"Zaznam.Text", "change Jan\nchange Jana"},
+      {"Zaznam.Count", "2"},
+      {"Zaznam.ReadOnly", "false"},
+      {"Seznam", "jedna\ndva\ntři"},
+      {"Seznam.Items", "jedna\ndva\ntři"},
+      {"Seznam.ItemIndex", "1"},
+      {"Seznam.Count", "3"},
+      {"Volba", "2"},
+      {"Volba.Caption", "Volba"},
+      {"Volba.Items", "0\n1\n2\n3"},
+      {"Volba.ItemIndex", "2"},
+      {"Volba.Columns", "4"},
+      {"Posuvnik", "30"},
+      {"Posuvnik.Position", "30"},
+      {"Posuvnik.Min", "10"},
+      {"Posuvnik.Max", "120"},
+      {"Zatrzitko", "true"},
+      {"Zatrzitko.Checked", "true"},
+      {"Zatrzitko.Caption", "Zatržítko"},
+      {"Panel1", ""},
+      {"Panel1.Caption", ""},
+      {"Obrazek", ""},
+      {"Obrazek.Picture", ""},
+      {"Hodiny", "true"},
+      {"Hodiny.Interval", "100"},
+      {"Hodiny.Enabled", "true"},
+      {"Hodiny.Width", "75"},
+      {"Poznamka.Enabled", "true"},
+      {"Poznamka.Visible", "true"},
+      {"Poznamka.Color", "-1"},
+      {"Poznamka.FontSize", "8"},
+      {"Poznamka.Left", "170"},
+      {"Poznamka.Top", "58"},
+      {"Poznamka.Width", "300"},
+      {"Poznamka.Height", "25"},
+      {"Poznamka.Focused", "false"},
+      {"Seznam.Focused", "true"},
+      {"Skryty.Visible", "false"},
+      {"Vypnuty.Enabled", "false"},
+  };
+  std::string script = R"(start
+type Form1.Jmeno "Jan"
+type Form1.Jmeno "Jana"
+type Form1.Poznamka "a"
+click Form1.Zatrzitko
+click Form1.Volba 2
+scroll Form1.Posuvnik 30
+click Form1.Spust
+click Form1.Seznam 1
+)";
+  std::string expected;
+  for (const Case& c : cases) {
+    script += "print Form1." + c.what + "\n";
+    expected += c.shown + "\n";
+  }
+  Result r = run(script);
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(r.out, expected);
+}
+
 TEST(DriverTest, FailuresGiveTheLineAndStatusOne) {
   struct Case {
     std::string script;
@@ -138,6 +215,12 @@ TEST(DriverTest, FailuresGiveTheLineAndStatusOne) {
       {"start\nclick Form9.Pocitej", "line 2: unknown form Form9"},
       {"start\nclick Form1.Nic", "line 2: unknown control Form1.Nic"},
       {"start\nprint Form1.Stav.Barva", "line 2: unknown property Barva of Form1.Stav"},
+      // A property of another kind is unknown too.
+      {"start\nprint Form1.Stav.Text", "line 2: unknown property Text of Form1.Stav"},
+      {"start\nprint Form1.Jmeno.Caption", "line 2: unknown property Caption of Form1.Jmeno"},
+      {"start\nprint Form1.Seznam.Lines", "line 2: unknown property Lines of Form1.Seznam"},
+      {"start\nprint Form1.Hodiny.Caption", "line 2: unknown property Caption of Form1.Hodiny"},
+      {"start\nprint Form1.Obrazek.Interval", "line 2: unknown property Interval of Form1.Obrazek"},
       {"start\n\nclick Form1.Otazka", "line 3: unanswered question: Opravdu?"},
       {"start\nclick Form1.Soubor", "line 2: unanswered file dialog: Otevřít"},
       {"start\ntype Form1.Jmeno \"Jan", "line 2: unterminated string"},
