@@ -10,6 +10,62 @@
 
 namespace ui {
 
+namespace {
+
+std::vector<std::string> splitText(const std::string& text) {
+  std::vector<std::string> lines;
+  std::string cur;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char ch = text[i];
+    if (ch == '\r' || ch == '\n') {
+      lines.push_back(cur);
+      cur.clear();
+      if (ch == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    } else {
+      cur += ch;
+    }
+  }
+  if (!cur.empty()) lines.push_back(cur);
+  return lines;
+}
+
+std::string boolText(bool b) {
+  return b ? "true" : "false";
+}
+
+std::string joinLines(const std::vector<std::string>& lines) {
+  std::string out;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i) out += '\n';
+    out += lines[i];
+  }
+  return out;
+}
+
+}  // namespace
+
+const char* eventName(Event e) {
+  switch (e) {
+    case Event::Click:
+      return "Click";
+    case Event::Change:
+      return "Change";
+    case Event::Exit:
+      return "Exit";
+    case Event::EnterKey:
+      return "EnterKey";
+    case Event::Timer:
+      return "Timer";
+    case Event::Show:
+      return "Show";
+    case Event::Close:
+      return "Close";
+    case Event::Resize:
+      return "Resize";
+  }
+  return "?";
+}
+
 Control::Control(Form& form, std::string name, Kind kind)
     : form_(form),
       name_(std::move(name)),
@@ -79,6 +135,67 @@ bool Control::Focused() const {
   return form_.FocusedControl() == this;
 }
 
+bool Control::focusable() const {
+  switch (kind_) {
+    case Kind::Button:
+    case Kind::Edit:
+    case Kind::Memo:
+    case Kind::ListBox:
+    case Kind::RadioGroup:
+    case Kind::ScrollBar:
+    case Kind::CheckBox:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool Control::setMainText(const std::string&) {
+  return false;
+}
+
+std::optional<std::string> Control::property(const std::string& p) const {
+  if (p == "Enabled") return boolText(Enabled());
+  if (p == "Visible") return boolText(Visible());
+  if (p == "Color") return std::to_string(GetColor());
+  // A control without its own size takes the form's.
+  if (p == "FontSize") return std::to_string(fontSize_ ? fontSize_ : form_.FontSize());
+  if (p == "Left") return std::to_string(Left());
+  if (p == "Top") return std::to_string(Top());
+  if (p == "Width") return std::to_string(Width());
+  if (p == "Height") return std::to_string(Height());
+  if (p == "Focused") return boolText(Focused());
+  return std::nullopt;
+}
+
+Handler* Control::handler(Event e) {
+  switch (e) {
+    case Event::Click:
+      // Timers are not windows: nothing clicks them.
+      return kind_ == Kind::Timer ? nullptr : &OnClick;
+    case Event::Exit:
+      return focusable() ? &OnExit : nullptr;
+    case Event::EnterKey:
+      return kind_ == Kind::Edit || kind_ == Kind::Memo ? &OnEnterKey : nullptr;
+    default:
+      return nullptr;
+  }
+}
+
+std::optional<Event> Control::defaultEvent(Kind kind) {
+  switch (kind) {
+    case Kind::Edit:
+    case Kind::Memo:
+      return std::nullopt;
+    case Kind::ScrollBar:
+      return Event::Change;
+    case Kind::Timer:
+      return Event::Timer;
+    default:
+      return Event::Click;
+  }
+}
+
 void Button::SetCaption(std::string c) {
   if (caption_ == c) return;
   caption_ = std::move(c);
@@ -101,10 +218,31 @@ void Button::Click() {
   if (OnClick) OnClick();
 }
 
+bool Button::setMainText(const std::string& text) {
+  SetCaption(text);
+  return true;
+}
+
+std::optional<std::string> Button::property(const std::string& p) const {
+  if (p == "Caption") return caption_;
+  if (p == "GlowColor") return std::to_string(glow_);
+  return Control::property(p);
+}
+
 void Label::SetCaption(std::string c) {
   if (caption_ == c) return;
   caption_ = std::move(c);
   changed(Prop::Caption);
+}
+
+bool Label::setMainText(const std::string& text) {
+  SetCaption(text);
+  return true;
+}
+
+std::optional<std::string> Label::property(const std::string& p) const {
+  if (p == "Caption") return caption_;
+  return Control::property(p);
 }
 
 void Edit::SetText(std::string t) {
@@ -120,24 +258,20 @@ void Edit::SetReadOnly(bool r) {
   changed(Prop::ReadOnly);
 }
 
-namespace {
-std::vector<std::string> splitText(const std::string& text) {
-  std::vector<std::string> lines;
-  std::string cur;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    char ch = text[i];
-    if (ch == '\r' || ch == '\n') {
-      lines.push_back(cur);
-      cur.clear();
-      if (ch == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    } else {
-      cur += ch;
-    }
-  }
-  if (!cur.empty()) lines.push_back(cur);
-  return lines;
+bool Edit::setMainText(const std::string& text) {
+  SetText(text);
+  return true;
 }
-}  // namespace
+
+std::optional<std::string> Edit::property(const std::string& p) const {
+  if (p == "Text") return text_;
+  if (p == "ReadOnly") return boolText(readOnly_);
+  return Control::property(p);
+}
+
+Handler* Edit::handler(Event e) {
+  return e == Event::Change ? &OnChange : Control::handler(e);
+}
 
 void Memo::SetLines(std::vector<std::string> lines) {
   if (lines_ == lines) return;
@@ -180,6 +314,27 @@ void Memo::SetReadOnly(bool r) {
   changed(Prop::ReadOnly);
 }
 
+std::string Memo::mainText() const {
+  return joinLines(lines_);
+}
+
+bool Memo::setMainText(const std::string& text) {
+  SetText(text);
+  return true;
+}
+
+std::optional<std::string> Memo::property(const std::string& p) const {
+  // Text as lines too: the driver shows no line ends.
+  if (p == "Lines" || p == "Text") return joinLines(lines_);
+  if (p == "Count") return std::to_string(Count());
+  if (p == "ReadOnly") return boolText(readOnly_);
+  return Control::property(p);
+}
+
+Handler* Memo::handler(Event e) {
+  return e == Event::Change ? &OnChange : Control::handler(e);
+}
+
 void ListBox::SetItems(std::vector<std::string> items) {
   items_ = std::move(items);
   if (itemIndex_ >= Count()) itemIndex_ = -1;
@@ -212,6 +367,22 @@ void ListBox::SetItemIndex(int i) {
   changed(Prop::ItemIndex);
 }
 
+std::string ListBox::mainText() const {
+  return joinLines(items_);
+}
+
+bool ListBox::setMainText(const std::string& text) {
+  SetItems(splitText(text));
+  return true;
+}
+
+std::optional<std::string> ListBox::property(const std::string& p) const {
+  if (p == "Items") return joinLines(items_);
+  if (p == "ItemIndex") return std::to_string(itemIndex_);
+  if (p == "Count") return std::to_string(Count());
+  return Control::property(p);
+}
+
 void RadioGroup::SetCaption(std::string c) {
   if (caption_ == c) return;
   caption_ = std::move(c);
@@ -237,6 +408,23 @@ void RadioGroup::SetItemIndex(int i) {
   itemIndex_ = i;
   changed(Prop::ItemIndex);
   if (i >= 0 && OnClick) OnClick();
+}
+
+bool RadioGroup::setMainText(const std::string& text) {
+  SetCaption(text);
+  return true;
+}
+
+std::string RadioGroup::value() const {
+  return std::to_string(itemIndex_);
+}
+
+std::optional<std::string> RadioGroup::property(const std::string& p) const {
+  if (p == "Caption") return caption_;
+  if (p == "Items") return joinLines(items_);
+  if (p == "ItemIndex") return std::to_string(itemIndex_);
+  if (p == "Columns") return std::to_string(columns_);
+  return Control::property(p);
 }
 
 void ScrollBar::SetParams(int position, int min, int max) {
@@ -270,6 +458,21 @@ void ScrollBar::SetOrientation(Orientation o) {
   changed(Prop::Geometry);
 }
 
+std::string ScrollBar::value() const {
+  return std::to_string(position_);
+}
+
+std::optional<std::string> ScrollBar::property(const std::string& p) const {
+  if (p == "Position") return std::to_string(position_);
+  if (p == "Min") return std::to_string(min_);
+  if (p == "Max") return std::to_string(max_);
+  return Control::property(p);
+}
+
+Handler* ScrollBar::handler(Event e) {
+  return e == Event::Change ? &OnChange : Control::handler(e);
+}
+
 void CheckBox::SetCaption(std::string c) {
   if (caption_ == c) return;
   caption_ = std::move(c);
@@ -283,10 +486,35 @@ void CheckBox::SetChecked(bool c) {
   if (OnClick) OnClick();
 }
 
+bool CheckBox::setMainText(const std::string& text) {
+  SetCaption(text);
+  return true;
+}
+
+std::string CheckBox::value() const {
+  return boolText(checked_);
+}
+
+std::optional<std::string> CheckBox::property(const std::string& p) const {
+  if (p == "Checked") return boolText(checked_);
+  if (p == "Caption") return caption_;
+  return Control::property(p);
+}
+
 void Panel::SetCaption(std::string c) {
   if (caption_ == c) return;
   caption_ = std::move(c);
   changed(Prop::Caption);
+}
+
+bool Panel::setMainText(const std::string& text) {
+  SetCaption(text);
+  return true;
+}
+
+std::optional<std::string> Panel::property(const std::string& p) const {
+  if (p == "Caption") return caption_;
+  return Control::property(p);
 }
 
 namespace {
@@ -329,6 +557,11 @@ void Image::SetStretch(bool s) {
   changed(Prop::Picture);
 }
 
+std::optional<std::string> Image::property(const std::string& p) const {
+  if (p == "Picture") return picture_;
+  return Control::property(p);
+}
+
 // Timers start disabled; the program enables them when needed.
 Timer::Timer(Form& f, std::string name) : Control(f, std::move(name), Kind::Timer) {}
 
@@ -340,6 +573,19 @@ void Timer::SetInterval(int ms) {
   if (interval_ == ms) return;
   interval_ = ms;
   changed(Prop::Interval);
+}
+
+std::string Timer::value() const {
+  return boolText(Enabled());
+}
+
+std::optional<std::string> Timer::property(const std::string& p) const {
+  if (p == "Interval") return std::to_string(interval_);
+  return Control::property(p);
+}
+
+Handler* Timer::handler(Event e) {
+  return e == Event::Timer ? &OnTimer : Control::handler(e);
 }
 
 }  // namespace ui

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,11 @@ enum class Prop {
 
 using Handler = std::function<void()>;
 
+// What a handler answers. Show, Close and Resize are the form's own.
+enum class Event { Click, Change, Exit, EnterKey, Timer, Show, Close, Resize };
+// "Click", "Change", ... as the handler tables' errors name them.
+const char* eventName(Event e);
+
 class Control {
  public:
   Control(Form& form, std::string name, Kind kind);
@@ -93,6 +99,27 @@ class Control {
   bool Reachable() const;
   void SetFocus();
   bool Focused() const;
+  // True for the kinds a user can move the focus to.
+  bool focusable() const;
+
+  // The control's content as a text: the caption of buttons, labels, check boxes, radio groups
+  // and panels, the text of edits, the lines of memos and the items of list boxes (one a line).
+  // Empty for the other kinds.
+  virtual std::string mainText() const { return {}; }
+  // Sets that content as code does (change events fire); false for a kind without one. Memo
+  // lines and list items are split at CR, LF or CR LF.
+  virtual bool setMainText(const std::string& text);
+  // The main value as the driver prints it: the main text, or the item index of a radio group,
+  // the position of a scroll bar, the state of a check box or timer, the picture of an image.
+  virtual std::string value() const { return mainText(); }
+  // One property by its toolkit name ("Caption", "ItemIndex", "Enabled", ...) as the driver
+  // prints it: booleans as true/false, lists one entry a line; nullopt when the kind has none.
+  virtual std::optional<std::string> property(const std::string& name) const;
+  // The handler slot of an event, or nullptr when this kind never fires it.
+  virtual Handler* handler(Event e);
+  // The event a handler row means when it names none; nullopt for edits and memos, which have
+  // several.
+  static std::optional<Event> defaultEvent(Kind kind);
 
   Handler OnClick;
   Handler OnExit;      // the focus leaves the control
@@ -127,6 +154,9 @@ class Button : public Control {
   void SetGlowColor(Color c);
   // Runs the click handler whatever the button's state, as code that clicks a hidden button.
   void Click();
+  std::string mainText() const override { return caption_; }
+  bool setMainText(const std::string& text) override;
+  std::optional<std::string> property(const std::string& name) const override;
 
  private:
   std::string caption_;
@@ -139,6 +169,9 @@ class Label : public Control {
   Label(Form& f, std::string name) : Control(f, std::move(name), Kind::Label) {}
   const std::string& Caption() const { return caption_; }
   void SetCaption(std::string c);
+  std::string mainText() const override { return caption_; }
+  bool setMainText(const std::string& text) override;
+  std::optional<std::string> property(const std::string& name) const override;
 
  private:
   std::string caption_;
@@ -153,6 +186,10 @@ class Edit : public Control {
   bool ReadOnly() const { return readOnly_; }
   void SetReadOnly(bool r);
   void Clear() { SetText(""); }
+  std::string mainText() const override { return text_; }
+  bool setMainText(const std::string& text) override;
+  std::optional<std::string> property(const std::string& name) const override;
+  Handler* handler(Event e) override;
 
   Handler OnChange;
 
@@ -177,6 +214,10 @@ class Memo : public Control {
   // Line buffers for text files in the ANSI code page; errors throw sys::IoError.
   void LoadFromFile(const std::string& windowsPath);
   void SaveToFile(const std::string& windowsPath) const;
+  std::string mainText() const override;
+  bool setMainText(const std::string& text) override;
+  std::optional<std::string> property(const std::string& name) const override;
+  Handler* handler(Event e) override;
 
   Handler OnChange;
 
@@ -198,6 +239,9 @@ class ListBox : public Control {
   // -1 when no row is selected. Setting it from code fires nothing, as with the toolkit.
   int ItemIndex() const { return itemIndex_; }
   void SetItemIndex(int i);
+  std::string mainText() const override;
+  bool setMainText(const std::string& text) override;
+  std::optional<std::string> property(const std::string& name) const override;
 
  private:
   std::vector<std::string> items_;
@@ -217,6 +261,10 @@ class RadioGroup : public Control {
   int ItemIndex() const { return itemIndex_; }
   // Limited to -1..count-1; a change fires OnClick, as a user's choice does.
   void SetItemIndex(int i);
+  std::string mainText() const override { return caption_; }
+  bool setMainText(const std::string& text) override;
+  std::string value() const override;
+  std::optional<std::string> property(const std::string& name) const override;
 
  private:
   std::string caption_;
@@ -240,6 +288,9 @@ class ScrollBar : public Control {
   void SetParams(int position, int min, int max);
   Orientation GetOrientation() const { return orientation_; }
   void SetOrientation(Orientation o);
+  std::string value() const override;
+  std::optional<std::string> property(const std::string& name) const override;
+  Handler* handler(Event e) override;
 
   Handler OnChange;
 
@@ -256,6 +307,10 @@ class CheckBox : public Control {
   bool Checked() const { return checked_; }
   // A change of state fires OnClick, as a user's click does.
   void SetChecked(bool c);
+  std::string mainText() const override { return caption_; }
+  bool setMainText(const std::string& text) override;
+  std::string value() const override;
+  std::optional<std::string> property(const std::string& name) const override;
 
  private:
   std::string caption_;
@@ -267,6 +322,9 @@ class Panel : public Control {
   Panel(Form& f, std::string name) : Control(f, std::move(name), Kind::Panel) {}
   const std::string& Caption() const { return caption_; }
   void SetCaption(std::string c);
+  std::string mainText() const override { return caption_; }
+  bool setMainText(const std::string& text) override;
+  std::optional<std::string> property(const std::string& name) const override;
 
  private:
   std::string caption_;
@@ -282,6 +340,8 @@ class Image : public Control {
   void ClearPicture();
   bool Stretch() const { return stretch_; }
   void SetStretch(bool s);
+  std::string value() const override { return picture_; }
+  std::optional<std::string> property(const std::string& name) const override;
 
  private:
   std::string picture_;
@@ -296,6 +356,9 @@ class Timer : public Control {
   void SetInterval(int ms);
   // Timers are not windows; Enabled starts or stops them.
   void SetTimerEnabled(bool e) { SetEnabled(e); }
+  std::string value() const override;
+  std::optional<std::string> property(const std::string& name) const override;
+  Handler* handler(Event e) override;
 
   Handler OnTimer;
 

@@ -46,6 +46,19 @@ void Form::notifyControl(Control& c, Prop p) {
   for (auto* o : observers_) o->controlChanged(c, p);
 }
 
+Handler* Form::handler(Event e) {
+  switch (e) {
+    case Event::Show:
+      return &OnShow;
+    case Event::Close:
+      return &OnClose;
+    case Event::Resize:
+      return &OnResize;
+    default:
+      return nullptr;
+  }
+}
+
 void Form::addObserver(FormObserver* o) {
   observers_.push_back(o);
 }

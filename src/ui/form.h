@@ -102,6 +102,8 @@ class Form {
   Handler OnShow;
   Handler OnClose;
   Handler OnResize;
+  // The slot of Show, Close or Resize; nullptr for a control's event.
+  Handler* handler(Event e);
 
   void addObserver(FormObserver* o);
   void removeObserver(FormObserver* o);

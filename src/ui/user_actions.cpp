@@ -19,24 +19,9 @@ void requireReachable(const Control& c) {
   }
 }
 
-bool focusable(const Control& c) {
-  switch (c.kind()) {
-    case Kind::Button:
-    case Kind::Edit:
-    case Kind::Memo:
-    case Kind::ListBox:
-    case Kind::RadioGroup:
-    case Kind::ScrollBar:
-    case Kind::CheckBox:
-      return true;
-    default:
-      return false;
-  }
-}
-
 // Moves the focus to c in its own event; false when an exit handler kept the focus elsewhere.
 bool takeFocus(Control& c) {
-  if (!focusable(c) || c.Focused()) return true;
+  if (!c.focusable() || c.Focused()) return true;
   c.form().app().dispatch([&] { c.form().SetFocusTo(&c); });
   return c.Focused();
 }
@@ -81,7 +66,7 @@ void userClickItem(Control& c, int item) {
 
 void userFocus(Control& c) {
   requireReachable(c);
-  if (!focusable(c)) throw ActionRefused(fullName(c) + " cannot have the focus");
+  if (!c.focusable()) throw ActionRefused(fullName(c) + " cannot have the focus");
   takeFocus(c);
 }
 
@@ -102,7 +87,7 @@ void userType(Control& c, const std::string& text) {
 
 void userLeave(Control& c) {
   requireReachable(c);
-  if (!focusable(c)) throw ActionRefused(fullName(c) + " cannot have the focus");
+  if (!c.focusable()) throw ActionRefused(fullName(c) + " cannot have the focus");
   Form& f = c.form();
   if (c.Focused()) {
     // SetFocusTo runs the exit handler of the control that loses the focus.

@@ -313,8 +313,8 @@ class Runner {
       }
       throw Failure("unknown control " + f.Name() + "." + name);
     }
-    if (!prop) return mainValue(*c);
-    if (auto v = controlProperty(*c, *prop)) return *v;
+    if (!prop) return c->value();
+    if (auto v = c->property(*prop)) return *v;
     throw Failure("unknown property " + *prop + " of " + f.Name() + "." + name);
   }
 
@@ -329,84 +329,6 @@ class Runner {
     if (p == "FontSize") return std::to_string(f.FontSize());
     if (p == "Icon" || p == "Picture") return f.Icon();
     if (p == "PixelsPerInch") return std::to_string(f.PixelsPerInch());
-    return std::nullopt;
-  }
-
-  static std::string mainValue(ui::Control& c) {
-    switch (c.kind()) {
-      case ui::Kind::Button:
-        return static_cast<ui::Button&>(c).Caption();
-      case ui::Kind::Label:
-        return static_cast<ui::Label&>(c).Caption();
-      case ui::Kind::Panel:
-        return static_cast<ui::Panel&>(c).Caption();
-      case ui::Kind::Edit:
-        return static_cast<ui::Edit&>(c).Text();
-      case ui::Kind::Memo:
-        return joinLines(static_cast<ui::Memo&>(c).Lines());
-      case ui::Kind::ListBox:
-        return joinLines(static_cast<ui::ListBox&>(c).Items());
-      case ui::Kind::RadioGroup:
-        return std::to_string(static_cast<ui::RadioGroup&>(c).ItemIndex());
-      case ui::Kind::ScrollBar:
-        return std::to_string(static_cast<ui::ScrollBar&>(c).Position());
-      case ui::Kind::CheckBox:
-        return boolText(static_cast<ui::CheckBox&>(c).Checked());
-      case ui::Kind::Image:
-        return static_cast<ui::Image&>(c).Picture();
-      case ui::Kind::Timer:
-        return boolText(c.Enabled());
-    }
-    return {};
-  }
-
-  static std::optional<std::string> controlProperty(ui::Control& c, const std::string& p) {
-    if (p == "Enabled") return boolText(c.Enabled());
-    if (p == "Visible") return boolText(c.Visible());
-    if (p == "Color") return std::to_string(c.GetColor());
-    if (p == "FontSize") return std::to_string(c.FontSize() ? c.FontSize() : c.form().FontSize());
-    if (p == "Left") return std::to_string(c.Left());
-    if (p == "Top") return std::to_string(c.Top());
-    if (p == "Width") return std::to_string(c.Width());
-    if (p == "Height") return std::to_string(c.Height());
-    if (p == "Focused") return boolText(c.Focused());
-    if (auto* b = dynamic_cast<ui::Button*>(&c)) {
-      if (p == "Caption") return b->Caption();
-      if (p == "GlowColor") return std::to_string(b->GlowColor());
-    }
-    if (auto* l = dynamic_cast<ui::Label*>(&c); l && p == "Caption") return l->Caption();
-    if (auto* pn = dynamic_cast<ui::Panel*>(&c); pn && p == "Caption") return pn->Caption();
-    if (auto* e = dynamic_cast<ui::Edit*>(&c)) {
-      if (p == "Text") return e->Text();
-      if (p == "ReadOnly") return boolText(e->ReadOnly());
-    }
-    if (auto* m = dynamic_cast<ui::Memo*>(&c)) {
-      if (p == "Lines" || p == "Text") return joinLines(m->Lines());
-      if (p == "Count") return std::to_string(m->Count());
-      if (p == "ReadOnly") return boolText(m->ReadOnly());
-    }
-    if (auto* lb = dynamic_cast<ui::ListBox*>(&c)) {
-      if (p == "Items") return joinLines(lb->Items());
-      if (p == "ItemIndex") return std::to_string(lb->ItemIndex());
-      if (p == "Count") return std::to_string(lb->Count());
-    }
-    if (auto* rg = dynamic_cast<ui::RadioGroup*>(&c)) {
-      if (p == "Caption") return rg->Caption();
-      if (p == "Items") return joinLines(rg->Items());
-      if (p == "ItemIndex") return std::to_string(rg->ItemIndex());
-      if (p == "Columns") return std::to_string(rg->Columns());
-    }
-    if (auto* s = dynamic_cast<ui::ScrollBar*>(&c)) {
-      if (p == "Position") return std::to_string(s->Position());
-      if (p == "Min") return std::to_string(s->Min());
-      if (p == "Max") return std::to_string(s->Max());
-    }
-    if (auto* cb = dynamic_cast<ui::CheckBox*>(&c)) {
-      if (p == "Checked") return boolText(cb->Checked());
-      if (p == "Caption") return cb->Caption();
-    }
-    if (auto* im = dynamic_cast<ui::Image*>(&c); im && p == "Picture") return im->Picture();
-    if (auto* t = dynamic_cast<ui::Timer*>(&c); t && p == "Interval") return std::to_string(t->Interval());
     return std::nullopt;
   }
 
