@@ -19,11 +19,11 @@
 #include <thread>
 #include <vector>
 
-#include "app/main_window.h"
+#include "app/main_window/main_window.h"
 #include "app/program.h"
-#include "clients/client_card.h"
 #include "clients/client_editor.h"
-#include "detection/results_store.h"
+#include "records/client_card.h"
+#include "records/results_store.h"
 #include "sys/datetime.h"
 #include "sys/files.h"
 #include "sys/paths.h"
@@ -85,7 +85,7 @@ class Register {
   std::vector<std::string> openClientFiles() const {
     const app::TForm1& main = *program_.mainWindow();
     const std::string results = main.get<ui::Edit>("PRSAdresaData").Text();
-    return {main.get<ui::Edit>("PRSAdresaAkt").Text(), results, detection::pathogenPath(results)};
+    return {main.get<ui::Edit>("PRSAdresaAkt").Text(), results, records::pathogenPath(results)};
   }
 
   // Opens the register's first client, the state in which the next client is created.
@@ -108,7 +108,7 @@ class Register {
   // Written beside the file layer: the layout is no part of the measure, and thousands of
   // synced replacements would take minutes.
   void layOutCard(int i) {
-    clients::ClientCard card;
+    records::ClientCard card;
     card.Prijmeni = "Klient" + letters(i);
     card.Jmeno = "Jan";
     card.day = twoDigits(1 + i % 28);
@@ -119,11 +119,11 @@ class Register {
     card.PodadrJm = card.Prijmeni + " Jan " + card.year;
     card.ExportFr = "F" + card.Prijmeni.substr(0, 3) + "J";
     card.SoubAdrdat = card.year + card.month + card.day + "1";
-    root_.put(kCardDir + card.AdresaAkt + ".txt", sys::encodeLines(clients::cardLines(card)));
+    root_.put(kCardDir + card.AdresaAkt + ".txt", sys::encodeLines(records::cardLines(card)));
     // A results file of its full size without its blocks: an empty record, as a new client has.
     const std::filesystem::path results = root_.host(kResultsDir + card.SoubAdrdat + ".dat");
     root_.put(kResultsDir + card.SoubAdrdat + ".dat", "");
-    std::filesystem::resize_file(results, sizeof(detection::Vysledkyklient));
+    std::filesystem::resize_file(results, sizeof(records::Vysledkyklient));
   }
 
   int cards_;

@@ -16,10 +16,10 @@
 #include <thread>
 #include <vector>
 
-#include "app/main_window.h"
+#include "app/main_window/main_window.h"
 #include "app/program.h"
 #include "client_fixture.h"
-#include "detection/results_store.h"
+#include "records/results_store.h"
 #include "sys/datetime.h"
 #include "sys/files.h"
 #include "sys/paths.h"
@@ -48,25 +48,25 @@ void layOutClient(double madeOn) {
   sys::ForceDirectories("C:\\WooFqDaz9\\ClientDatFull");
   testing_fixtures::writeNovakCard();
 
-  auto results = std::make_unique<detection::Vysledkyklient>();
-  detection::clearResults(*results, madeOn);
+  auto results = std::make_unique<records::Vysledkyklient>();
+  records::clearResults(*results, madeOn);
   results->AKTt[0][0] = kStored;
   results->AKTt[0][1] = 1;
   for (int slot = 0; slot < kStored; ++slot) {
     results->Vdatum[slot] = madeOn - slot;
     for (int e = 0; e < 32; ++e) results->VZAT[slot][0][e] = {static_cast<std::uint8_t>(e + 1), 50, 0};
   }
-  detection::writeResults(kResults, *results);
-  auto pathogens = std::make_unique<detection::Vysledkyklientpatog>();
+  records::writeResults(kResults, *results);
+  auto pathogens = std::make_unique<records::Vysledkyklientpatog>();
   for (int slot = 0; slot < kStored; ++slot)
-    for (int e = 0; e < detection::kPathogens; ++e)
+    for (int e = 0; e < records::kPathogens; ++e)
       pathogens->Vpatog[slot][e] = {static_cast<std::uint16_t>(e + 1), 500, 0};
-  detection::writePathogens(kPathogens, *pathogens);
+  records::writePathogens(kPathogens, *pathogens);
 
   sys::writeLines("C:\\WooFqDaz9\\Patgn0.txt",
-                  testing_fixtures::numberedLines("Pathogen", detection::kPathogens));
+                  testing_fixtures::numberedLines("Pathogen", records::kPathogens));
   sys::writeLines("C:\\WooFqDaz9\\Preparat.txt",
-                  testing_fixtures::numberedLines("Preparation", detection::kPathogens));
+                  testing_fixtures::numberedLines("Preparation", records::kPathogens));
 }
 
 void BM_OpenClient(benchmark::State& state) {

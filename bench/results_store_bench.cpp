@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "detection/results_store.h"
+#include "records/results_store.h"
 #include "sys/temp_root.h"
 
 namespace {
@@ -14,59 +14,59 @@ constexpr const char* kResults = "C:\\WooFqDaz9\\ClientDatFull\\202612121.dat";
 constexpr const char* kPathogens = "C:\\WooFqDaz9\\ClientDatFull\\202612121.dtt";
 
 struct Client {
-  Client() : store(std::make_unique<detection::ResultsStore>()) {
+  Client() : store(std::make_unique<records::ResultsStore>()) {
     std::filesystem::create_directories(root.host("C/WooFqDaz9/ClientDatFull"));
-    detection::clearResults(store->Klientdata, 46368.5);
+    records::clearResults(store->Klientdata, 46368.5);
     store->Klientdata.AKTt[0][0] = 20;
-    detection::writeResults(kResults, store->Klientdata);
-    detection::writePathogens(kPathogens, store->Klientdatapatog);
+    records::writeResults(kResults, store->Klientdata);
+    records::writePathogens(kPathogens, store->Klientdatapatog);
   }
   sys::TempDataRoot root;
-  std::unique_ptr<detection::ResultsStore> store;
+  std::unique_ptr<records::ResultsStore> store;
 };
 
 void BM_ReadResults(benchmark::State& state) {
   Client client;
   for (auto _ : state) {
-    detection::readResults(kResults, client.store->Klientdata);
+    records::readResults(kResults, client.store->Klientdata);
     benchmark::ClobberMemory();
   }
-  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(sizeof(detection::Vysledkyklient)));
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(sizeof(records::Vysledkyklient)));
 }
 BENCHMARK(BM_ReadResults)->Unit(benchmark::kMicrosecond);
 
 void BM_WriteResults(benchmark::State& state) {
   Client client;
-  for (auto _ : state) detection::writeResults(kResults, client.store->Klientdata);
-  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(sizeof(detection::Vysledkyklient)));
+  for (auto _ : state) records::writeResults(kResults, client.store->Klientdata);
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(sizeof(records::Vysledkyklient)));
 }
 BENCHMARK(BM_WriteResults)->Unit(benchmark::kMillisecond);
 
 void BM_ReadPathogens(benchmark::State& state) {
   Client client;
   for (auto _ : state) {
-    detection::readPathogens(kPathogens, client.store->Klientdatapatog);
+    records::readPathogens(kPathogens, client.store->Klientdatapatog);
     benchmark::ClobberMemory();
   }
-  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(sizeof(detection::Vysledkyklientpatog)));
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(sizeof(records::Vysledkyklientpatog)));
 }
 BENCHMARK(BM_ReadPathogens)->Unit(benchmark::kMicrosecond);
 
 void BM_WritePathogens(benchmark::State& state) {
   Client client;
-  for (auto _ : state) detection::writePathogens(kPathogens, client.store->Klientdatapatog);
-  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(sizeof(detection::Vysledkyklientpatog)));
+  for (auto _ : state) records::writePathogens(kPathogens, client.store->Klientdatapatog);
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(sizeof(records::Vysledkyklientpatog)));
 }
 BENCHMARK(BM_WritePathogens)->Unit(benchmark::kMillisecond);
 
 // Snapshot and shift of a full scan with 69 stored detections, with and without the pathogens.
 void BM_ShiftAndStore(benchmark::State& state) {
-  auto store = std::make_unique<detection::ResultsStore>();
+  auto store = std::make_unique<records::ResultsStore>();
   store->Klientdata.AKTt[0][0] = 69;
   const bool withPathogens = state.range(0) != 0;
   for (auto _ : state) {
-    detection::takeSnapshot(*store);
-    detection::shiftAndStore(*store, 69, 46368.5, withPathogens);
+    records::takeSnapshot(*store);
+    records::shiftAndStore(*store, 69, 46368.5, withPathogens);
     benchmark::ClobberMemory();
   }
 }

@@ -21,12 +21,12 @@
 #include <string_view>
 #include <vector>
 
-#include "app/main_window.h"
+#include "app/main_window/main_window.h"
 #include "app/program.h"
-#include "app/settings_files.h"
+#include "catalogues/product_catalogues.h"
 #include "client_fixture.h"
-#include "detection/results_store.h"
-#include "preparations/product_catalogues.h"
+#include "core/settings_files.h"
+#include "records/results_store.h"
 #include "sys/datetime.h"
 #include "sys/file_commit.h"
 #include "sys/files.h"
@@ -48,29 +48,29 @@ void layOutClient(double madeOn) {
   sys::ForceDirectories("C:\\WooFqDaz9\\PrepSwich");
   testing_fixtures::writeNovakCard();
 
-  auto results = std::make_unique<detection::Vysledkyklient>();
-  detection::clearResults(*results, madeOn);
+  auto results = std::make_unique<records::Vysledkyklient>();
+  records::clearResults(*results, madeOn);
   results->AKTt[0][0] = kStored;
   for (int slot = 0; slot < kStored; ++slot)
     for (int e = 0; e < 32; ++e) results->VZAT[slot][0][e] = {static_cast<std::uint8_t>(e + 1), 50, 0};
-  detection::writeResults(kResults, *results);
-  auto pathogens = std::make_unique<detection::Vysledkyklientpatog>();
+  records::writeResults(kResults, *results);
+  auto pathogens = std::make_unique<records::Vysledkyklientpatog>();
   for (int slot = 0; slot < kStored; ++slot)
-    for (int e = 0; e < detection::kPathogens; ++e) {
+    for (int e = 0; e < records::kPathogens; ++e) {
       pathogens->Vpatog[slot][e] = {static_cast<std::uint16_t>(e + 1), 500, 0};
       pathogens->Vnatog[slot][e] = {static_cast<std::uint16_t>(e + 1), 50, 0};
     }
-  detection::writePathogens(kPathogens, *pathogens);
+  records::writePathogens(kPathogens, *pathogens);
 
   sys::writeLines("C:\\WooFqDaz9\\Patgn0.txt",
-                  testing_fixtures::numberedLines("Pathogen", detection::kPathogens));
+                  testing_fixtures::numberedLines("Pathogen", records::kPathogens));
   sys::writeLines("C:\\WooFqDaz9\\Preparat.txt",
-                  testing_fixtures::numberedLines("Preparation", detection::kPathogens));
+                  testing_fixtures::numberedLines("Preparation", records::kPathogens));
   sys::writeLines("C:\\WooFqDaz9\\DBlockPtg.dat", {});
   sys::writeLines("C:\\WooFqDaz9\\zPocEntr.dll", {"69"});
-  for (int line = 1; line <= preparations::kProductLines; ++line)
-    sys::writeLines(preparations::productLineSwitchFile(line), {});
-  for (int n = 1; n <= 321; ++n) sys::writeLines(preparations::preparationSwitchFile(n), {});
+  for (int line = 1; line <= catalogues::kProductLines; ++line)
+    sys::writeLines(catalogues::productLineSwitchFile(line), {});
+  for (int n = 1; n <= 321; ++n) sys::writeLines(catalogues::preparationSwitchFile(n), {});
 }
 
 // What the file layer changes during a timed round: the syncs, and the span from the first change
@@ -101,23 +101,23 @@ void BM_FullScan(benchmark::State& state) {
   app::TForm1& main = *program.mainWindow();
   kit.dialogs.queueChoice(kCard);
   kit.app.dispatch([&] { main.get<ui::Button>("Otevrit").Click(); });
-  app::settings::Hodinovka lastScan;
+  core::settings::Hodinovka lastScan;
   lastScan.HjmenoLength = 9;
   std::memcpy(lastScan.Hjmeno, "197503121", 9);
   lastScan.Hhodina = today - 2;
-  app::settings::Hodinovka otherClient;
+  core::settings::Hodinovka otherClient;
   otherClient.HjmenoLength = 9;
   std::memcpy(otherClient.Hjmeno, "198002011", 9);
   otherClient.Hhodina = today - 0.1;
-  app::settings::writeDate("DataHodNow.dat", std::floor(today));
+  core::settings::writeDate("DataHodNow.dat", std::floor(today));
   long syncs = 0;
   std::int64_t storeNs = 0;
   for (auto _ : state) {
     state.PauseTiming();
     // Every round is the client's first scan for two days, after another client's scan this
     // morning: it walks the stored values and stores in full.
-    app::settings::writeHodinovky("customer15.dat", {lastScan, otherClient});
-    app::settings::writeHodinovky("DataHodAll.dat", {otherClient});
+    core::settings::writeHodinovky("customer15.dat", {lastScan, otherClient});
+    core::settings::writeHodinovky("DataHodAll.dat", {otherClient});
     main.get("Tlacitko").SetEnabled(true);
     kit.dialogs.takeLog();
     changes.syncs = 0;
@@ -166,8 +166,8 @@ void BM_WriteResultsBytes(benchmark::State& state) {
   sys::ForceDirectories("C:\\WooFqDaz9\\ClientDatFull");
   const std::filesystem::path results = sys::toHost(kResults);
   const std::filesystem::path pathogens = sys::toHost(kPathogens);
-  const std::string resultsBytes(sizeof(detection::Vysledkyklient), '\x01');
-  const std::string pathogenBytes(sizeof(detection::Vysledkyklientpatog), '\x02');
+  const std::string resultsBytes(sizeof(records::Vysledkyklient), '\x01');
+  const std::string pathogenBytes(sizeof(records::Vysledkyklientpatog), '\x02');
   for (auto _ : state) {
     int error = replacePlainly(results, resultsBytes);
     if (!error) error = replacePlainly(pathogens, pathogenBytes);
@@ -184,8 +184,8 @@ BENCHMARK(BM_WriteResultsBytes)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_StoreCommit(benchmark::State& state) {
   sys::TempDataRoot root;
   sys::ForceDirectories("C:\\WooFqDaz9\\ClientDatFull");
-  const std::string resultsBytes(sizeof(detection::Vysledkyklient), '\x01');
-  const std::string pathogenBytes(sizeof(detection::Vysledkyklientpatog), '\x02');
+  const std::string resultsBytes(sizeof(records::Vysledkyklient), '\x01');
+  const std::string pathogenBytes(sizeof(records::Vysledkyklientpatog), '\x02');
   const std::string record(96, '\x03');
   for (auto _ : state) {
     sys::FileCommit commit;

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "clients/client_card.h"
 #include "fuzz_support.h"
+#include "records/client_card.h"
 #include "sys/codepage.h"
 #include "sys/datetime.h"
 #include "sys/errors.h"
@@ -41,38 +41,38 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::root();
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const std::vector<std::string> lines = sys::splitLines(sys::decodeTextFile(bytes));
-  const clients::ClientCard card = clients::parseCard(lines);
+  const records::ClientCard card = records::parseCard(lines);
 
-  FUZZ_CHECK(clients::charCount(card.day) <= 2 && clients::charCount(card.month) <= 2);
-  FUZZ_CHECK(clients::charCount(card.year) <= 4);
+  FUZZ_CHECK(records::charCount(card.day) <= 2 && records::charCount(card.month) <= 2);
+  FUZZ_CHECK(records::charCount(card.year) <= 4);
 
   // Whatever a field holds, a written card has its 25 lines, on disk too.
-  const std::vector<std::string> written = clients::cardLines(card);
-  FUZZ_CHECK(written.size() == static_cast<std::size_t>(clients::kCardLines));
+  const std::vector<std::string> written = records::cardLines(card);
+  FUZZ_CHECK(written.size() == static_cast<std::size_t>(records::kCardLines));
   for (const std::string& line : written) FUZZ_CHECK(!hasControl(line));
   FUZZ_CHECK(sys::splitLines(sys::decodeAnsi(sys::encodeAnsi(sys::joinLines(written)))).size() ==
              written.size());
 
   // The results file of a valid ident stays below the data root.
-  if (clients::validIdent(card.SoubAdrdat)) {
-    const std::string results = std::string(clients::kResultsDir) + card.SoubAdrdat + ".dat";
+  if (records::validIdent(card.SoubAdrdat)) {
+    const std::string results = std::string(records::kResultsDir) + card.SoubAdrdat + ".dat";
     try {
       FUZZ_CHECK(below(sys::toHost(results), sys::dataRoot()));
     } catch (const sys::IoError&) {
       // A name Windows forbids (e.g. a trailing "." of the ident is dropped, a ":" refused).
     }
-    clients::identTaken(card.SoubAdrdat);
+    records::identTaken(card.SoubAdrdat);
   }
   int asked = 0;
   if (const auto ident =
-          clients::repairedIdent(card.SoubAdrdat, [&asked](const std::string&) { return ++asked < 3; }))
+          records::repairedIdent(card.SoubAdrdat, [&asked](const std::string&) { return ++asked < 3; }))
     FUZZ_CHECK(asked == 3);
 
   for (const auto& check :
-       {clients::checkDay(card.day), clients::checkMonth(card.month), clients::checkYear(card.year)})
+       {records::checkDay(card.day), records::checkMonth(card.month), records::checkYear(card.year)})
     if (check) FUZZ_CHECK(check->size() == 2 || check->size() == 4);
-  clients::checkTelephone(card.Telefon);
-  clients::checkEmail(card.Email);
+  records::checkTelephone(card.Telefon);
+  records::checkEmail(card.Email);
   birthField(card.day);
   birthField(card.month);
   birthField(card.year);
@@ -80,15 +80,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   sys::TryStrToDate(card.writtenDate, date);
   sys::TryStrToDateTime(card.writtenDate, date);
 
-  const std::string surname = clients::normalizeName(card.Prijmeni);
-  const std::string firstName = clients::normalizeName(card.Jmeno);
-  const std::string mark = clients::normalizeMark(card.JmenoFix);
-  FUZZ_CHECK(clients::charCount(mark) <= 1);
+  const std::string surname = records::normalizeName(card.Prijmeni);
+  const std::string firstName = records::normalizeName(card.Jmeno);
+  const std::string mark = records::normalizeMark(card.JmenoFix);
+  FUZZ_CHECK(records::charCount(mark) <= 1);
   for (const bool withoutDiacritics : {false, true}) {
-    const clients::CardNames names =
-        clients::formCardNames(surname, firstName, mark, card.day, card.month, card.year, withoutDiacritics);
+    const records::CardNames names =
+        records::formCardNames(surname, firstName, mark, card.day, card.month, card.year, withoutDiacritics);
     FUZZ_CHECK(names.prefix.starts_with("F"));
-    clients::refusedNameCharacters(names.cardName);
+    records::refusedNameCharacters(names.cardName);
   }
   return 0;
 }

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "app/settings_files.h"
-#include "clients/client_card.h"
+#include "core/settings_files.h"
 #include "detection/recency.h"
-#include "detection/results_store.h"
 #include "fuzz_support.h"
+#include "records/client_card.h"
+#include "records/results_store.h"
 #include "sys/datetime.h"
 #include "sys/errors.h"
 #include "sys/numbers.h"
@@ -22,8 +22,8 @@
 
 namespace {
 
-using app::settings::Hodinovka;
-using clients::Klienttype;
+using core::settings::Hodinovka;
+using records::Klienttype;
 
 constexpr const char* kLog = "C:\\WooFqDaz9\\customer15.dat";
 constexpr const char* kPersons = "C:\\WooFqDaz9\\customer5.dat";
@@ -74,9 +74,9 @@ void persons(const std::string_view content, std::size_t index) {
   const std::vector<Klienttype> list = readTyped<Klienttype>(kPersons, content.size(), index);
   detection::PersonIdentity client{"Jan", "Novák", 12, 3, 1975};
   for (const Klienttype& k : list) {
-    FUZZ_CHECK(clients::shortString(k.jjLength, k.jj, sizeof k.jj).size() <= 3 * sizeof k.jj);
-    client = {clients::shortString(k.jjLength, k.jj, sizeof k.jj),
-              clients::shortString(k.ppLength, k.pp, sizeof k.pp), k.dd, k.mm, k.rr};
+    FUZZ_CHECK(sys::shortString(k.jjLength, k.jj, sizeof k.jj).size() <= 3 * sizeof k.jj);
+    client = {sys::shortString(k.jjLength, k.jj, sizeof k.jj),
+              sys::shortString(k.ppLength, k.pp, sizeof k.pp), k.dd, k.mm, k.rr};
     sys::DateToStr(k.aktd);
   }
   const double now = list.empty() ? 0.0 : list.front().aktd;
@@ -85,10 +85,10 @@ void persons(const std::string_view content, std::size_t index) {
 
 void exportRecord(const std::string_view content) {
   fuzz::root().put("C/WooFqDaz9/qFqEdit.dat", content);
-  detection::Export e{};
+  records::Export e{};
   try {
-    detection::readExport(kExport, e);
-  } catch (const detection::WrongRecordSize& w) {
+    records::readExport(kExport, e);
+  } catch (const records::WrongRecordSize& w) {
     FUZZ_CHECK(content.size() != sizeof e && w.size == static_cast<std::int64_t>(content.size()));
     return;
   }
@@ -103,7 +103,7 @@ void exportRecord(const std::string_view content) {
       }
     }
   }
-  detection::writeExport(kExport, e);
+  records::writeExport(kExport, e);
 }
 
 // The content from the start of the record, and its end once more at the record's end, where the
@@ -118,41 +118,41 @@ std::string laidOver(std::string_view content) {
 }
 
 void results(const std::string_view content, bool exactSize, bool pathogens, int pocEntr) {
-  static const auto store = std::make_unique<detection::ResultsStore>();
-  const std::string bytes = exactSize ? laidOver<detection::Vysledkyklient>(content) : std::string(content);
+  static const auto store = std::make_unique<records::ResultsStore>();
+  const std::string bytes = exactSize ? laidOver<records::Vysledkyklient>(content) : std::string(content);
   fuzz::root().put("C/WooFqDaz9/ClientDatFull/2026121.dat", bytes);
-  const std::string patogPath = detection::pathogenPath(kResults);
+  const std::string patogPath = records::pathogenPath(kResults);
   // The pathogen file is large; most runs go without it, as a scan does when it is missing.
   if (pathogens) {
     fuzz::root().put("C/WooFqDaz9/ClientDatFull/2026121.dtt",
-                     laidOver<detection::Vysledkyklientpatog>(content));
+                     laidOver<records::Vysledkyklientpatog>(content));
   } else {
     std::filesystem::remove(fuzz::root().host("C/WooFqDaz9/ClientDatFull/2026121.dtt"));
   }
   try {
-    detection::readResults(kResults, store->Klientdata);
-    FUZZ_CHECK(bytes.size() == sizeof(detection::Vysledkyklient));
-  } catch (const detection::WrongRecordSize& w) {
-    FUZZ_CHECK(bytes.size() != sizeof(detection::Vysledkyklient) &&
-               w.expected == sizeof(detection::Vysledkyklient));
+    records::readResults(kResults, store->Klientdata);
+    FUZZ_CHECK(bytes.size() == sizeof(records::Vysledkyklient));
+  } catch (const records::WrongRecordSize& w) {
+    FUZZ_CHECK(bytes.size() != sizeof(records::Vysledkyklient) &&
+               w.expected == sizeof(records::Vysledkyklient));
     return;
   }
   bool withPathogens = true;
   try {
-    detection::readPathogens(patogPath, store->Klientdatapatog);
+    records::readPathogens(patogPath, store->Klientdatapatog);
   } catch (const sys::IoError& e) {
     FUZZ_CHECK(!pathogens && e.code() == 2);
     withPathogens = false;
   }
-  detection::fillWorkingCopies(*store);
-  detection::takeSnapshot(*store);
+  records::fillWorkingCopies(*store);
+  records::takeSnapshot(*store);
   for (const double date : store->Klientdata.Vdatum) sys::FormatDateTime("ddd dd.mm.yyyy hh:nn", date);
   const double now = store->Klientdata.Vdatum[0];
   const int countBefore = store->KlinetPrenos.AKTt[0][0];
-  detection::shiftAndStore(*store, pocEntr, now, withPathogens);
+  records::shiftAndStore(*store, pocEntr, now, withPathogens);
   FUZZ_CHECK(store->Klientdata.AKTt[0][0] <= std::max(countBefore, pocEntr));
   FUZZ_CHECK(store->Klientdata.AKTt[0][1] == 1);
-  detection::storeFrequenciesOnly(*store, now);
+  records::storeFrequenciesOnly(*store, now);
 }
 
 }  // namespace

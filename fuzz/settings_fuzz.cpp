@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/settings_files.h"
+#include "core/settings_files.h"
 #include "detection/recency.h"
 #include "fuzz_support.h"
 #include "sys/datetime.h"
@@ -17,7 +17,7 @@
 
 namespace {
 
-namespace settings = app::settings;
+namespace settings = core::settings;
 
 // A bare name, a name with its data directory, and a full path on another drive: the three ways
 // callers name a settings file.

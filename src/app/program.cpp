@@ -2,34 +2,20 @@
 
 #include <stdexcept>
 
-#include "app/catalogue.h"
-#include "app/main_window.h"
-#include "app/settings_files.h"
-#include "app/text_helpers.h"
-#include "app/wait_helper.h"
-#include "clients/client_editor.h"
-#include "preparations/findings_catalogues.h"
-#include "preparations/product_catalogues.h"
+#include "app/main_window/main_window.h"
+#include "app/window_registry.h"
+#include "catalogues/findings_catalogues.h"
+#include "catalogues/product_catalogues.h"
+#include "catalogues/result_names.h"
+#include "core/catalogue.h"
+#include "core/text_helpers.h"
 #include "sys/numbers.h"
 #include "ui/form.h"
 #include "ui/services.h"
-#include "views/result_names.h"
 
 namespace app {
 
 namespace {
-
-// The windows after the main one, in the order the program creates them.
-constexpr const char* kCreationOrder[] = {
-    "Form2",  "Form3",  "Form4",  "Form5",  "Form6",  "Form7",  "Form8",  "Form9",  "Form10", "Form11",
-    "Form12", "Form13", "Form14", "Form15", "Form16", "Form17", "Form20", "Form24", "Form25", "Form19",
-    "Form21", "Form22", "Form26", "Form27", "Form28", "Form29", "Form30", "Form31", "Form32", "Form33"};
-
-bool hasWaitHelper(const std::string& name) {
-  for (const char* n : {"Form2", "Form3", "Form4", "Form5", "Form6", "Form17", "Form26"})
-    if (name == n) return true;
-  return false;
-}
 
 int intArgument(const std::string& name, const std::vector<std::string>& args, std::size_t i) {
   if (args.size() <= i)
@@ -48,86 +34,67 @@ const std::string& textArgument(const std::string& name, const std::vector<std::
 
 }  // namespace
 
-struct Program::Windows {
-  explicit Windows(ui::Application& app) : main(app) {}
-  TForm1 main;
-  std::vector<std::unique_ptr<ui::Form>> others;
-};
-
 Program::Program(ui::Application& app) : app_(app) {}
 
-Program::~Program() = default;
+Program::~Program() {
+  // The later windows go first: they may still refer to the main one as they close.
+  while (!windows_.empty()) windows_.pop_back();
+}
 
 TForm1* Program::mainWindow() const {
-  return windows_ ? &windows_->main : nullptr;
+  return windows_.empty() ? nullptr : static_cast<TForm1*>(windows_.front().get());
 }
 
 void Program::start() {
-  if (windows_) throw std::logic_error("the program is already started");
-  windows_ = std::make_unique<Windows>(app_);
-  TForm1& main = windows_->main;
-  main.FormCreate();
+  if (!windows_.empty()) throw std::logic_error("the program is already started");
+  const auto rows = windowRegistry();
+  // The main window's creation is the start-up, which the other windows' creation reads.
+  const WindowRow& mainRow = rows.front();
+  windows_.push_back(mainRow.make(app_, session_));
+  mainRow.created(*windows_.front(), session_);
   // The platform layer's own messages follow the program's language; they stay readable (English)
   // where a damaged language file selects none.
-  const int lang = main.Languagem >= 0 && main.Languagem < kLanguageCount ? main.Languagem : kEnglish;
-  ui::setPlatformTexts({app::FATisk("Platform", 9001, lang), app::FATisk("Platform", 9002, lang),
-                        app::FATisk("Platform", 9003, lang), app::FATisk("Platform", 9004, lang),
-                        app::FATisk("Platform", 9005, lang)});
-  for (const char* name : kCreationOrder) {
-    const std::string_view n = name;
-    if (n == "Form2") {
-      auto editor = std::make_unique<clients::TForm2>(app_, main);
-      clients::TForm2* created = editor.get();
-      windows_->others.push_back(std::move(editor));
-      app_.dispatch([created] { created->FormCreate(); });
-      continue;
-    }
-    auto form = std::make_unique<ui::Form>(app_, name);
-    if (hasWaitHelper(name)) addWaitHelper(*form);
-    windows_->others.push_back(std::move(form));
-    // The results editor reads the font size again as it is created, with its own default; the
-    // value in force after start-up is its.
-    if (n == "Form17") app_.dispatch([&main] { main.rereadFontSizes(8); });
+  const int language = session_.Languagem;
+  const int lang = language >= 0 && language < core::kLanguageCount ? language : core::kEnglish;
+  ui::setPlatformTexts({core::FATisk("Platform", 9001, lang), core::FATisk("Platform", 9002, lang),
+                        core::FATisk("Platform", 9003, lang), core::FATisk("Platform", 9004, lang),
+                        core::FATisk("Platform", 9005, lang)});
+  for (const WindowRow& row : rows.subspan(1)) {
+    windows_.push_back(row.make(app_, session_));
+    ui::Form& form = *windows_.back();
+    if (row.created) app_.dispatch([&row, &form, this] { row.created(form, session_); });
   }
-  if (ui::Form* settingsWindow = app_.findForm("Form8")) {
-    auto& fill = settingsWindow->add<ui::Button>("vyplnset");
-    fill.SetVisible(false);
-  }
-  main.Show();
+  windows_.front()->Show();
 }
 
 int Program::language() const {
   if (language_) return *language_;
-  return windows_ ? windows_->main.Languagem : 0;
+  return session_.Languagem;
 }
 
 std::string Program::callFunction(const std::string& name, const std::vector<std::string>& args) const {
   if (name == "FATisk") {
     const std::string& module = textArgument(name, args, 0);
-    return app::FATisk(module, intArgument(name, args, 1), language());
+    return core::FATisk(module, intArgument(name, args, 1), language());
   }
-  if (name == "Toprocet") return std::to_string(Toprocet(intArgument(name, args, 0)));
-  if (name == "FABarvaPrevod") return std::to_string(FABarvaPrevod(textArgument(name, args, 0)));
-  if (name == "FaMezera") return FaMezera(textArgument(name, args, 0));
-  if (name == "FAZmenaFormat") return FAZmenaFormat(textArgument(name, args, 0));
-  if (name == "bezdiakr") return bezdiakr(textArgument(name, args, 0));
-  if (name == "bezdiakrPrepis") return bezdiakrPrepis(textArgument(name, args, 0));
-  if (name == "Unit1") {
-    if (!windows_) throw std::invalid_argument("the program is not started");
-    return windows_->main.moduleValue(textArgument(name, args, 0));
-  }
-  if (name == "Unit2") {
-    if (!windows_) throw std::invalid_argument("the program is not started");
-    auto* editor = dynamic_cast<clients::TForm2*>(app_.findForm("Form2"));
-    if (!editor) throw std::invalid_argument("the client editor is not created");
-    return editor->moduleValue(textArgument(name, args, 0));
+  if (name == "Toprocet") return std::to_string(core::Toprocet(intArgument(name, args, 0)));
+  if (name == "FABarvaPrevod") return std::to_string(core::FABarvaPrevod(textArgument(name, args, 0)));
+  if (name == "FaMezera") return core::FaMezera(textArgument(name, args, 0));
+  if (name == "FAZmenaFormat") return core::FAZmenaFormat(textArgument(name, args, 0));
+  if (name == "bezdiakr") return core::bezdiakr(textArgument(name, args, 0));
+  if (name == "bezdiakrPrepis") return core::bezdiakrPrepis(textArgument(name, args, 0));
+  if (const WindowRow* row = findWindowRow(name); row && row->moduleValue && row->unit == name) {
+    if (windows_.empty()) throw std::invalid_argument("the program is not started");
+    const ui::Form* form = app_.findForm(row->name);
+    if (!form) throw std::invalid_argument(std::string(row->name) + " is not created");
+    return row->moduleValue(*form, textArgument(name, args, 0));
   }
   // The catalogues take numbers only.
   std::vector<int> numbers;
   for (std::size_t i = 0; i < args.size(); ++i) numbers.push_back(intArgument(name, args, i));
-  if (auto text = preparations::callFindingsFunction(name, numbers, language())) return *text;
-  if (auto text = preparations::callProductFunction(name, numbers, language())) return *text;
-  if (auto text = views::callResultNameFunction(name, numbers, language())) return *text;
+  if (auto text = catalogues::callFindingsFunction(name, numbers, language())) return *text;
+  if (auto text = catalogues::callProductFunction(name, numbers, language())) return *text;
+  if (auto text = catalogues::callResultNameFunction(name, numbers, language())) return *text;
   throw std::invalid_argument("unknown function " + name);
 }
 

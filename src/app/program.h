@@ -1,5 +1,5 @@
-// The whole program on a toolkit: every window, created once in the program's fixed order, and
-// the start-up. Both front ends (the desktop program and the script driver) build one.
+// The whole program on a toolkit: every window, created once in the order of the window registry,
+// and the start-up. Both front ends (the desktop program and the script driver) build one.
 #pragma once
 
 #include <memory>
@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "core/session.h"
 #include "ui/application.h"
+#include "ui/form.h"
 
 namespace app {
 
@@ -32,11 +34,14 @@ class Program {
   void setLanguage(int language);
   // The main window once started, else nullptr.
   TForm1* mainWindow() const;
+  // What the windows share.
+  core::Session& session() { return session_; }
 
  private:
-  struct Windows;
   ui::Application& app_;
-  std::unique_ptr<Windows> windows_;
+  core::Session session_;
+  // In creation order, the main window first.
+  std::vector<std::unique_ptr<ui::Form>> windows_;
   int language() const;
   std::optional<int> language_;
 };

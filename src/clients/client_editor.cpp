@@ -5,13 +5,14 @@
 #include <optional>
 #include <stdexcept>
 
-#include "app/catalogue.h"
-#include "app/main_window.h"
-#include "app/settings_files.h"
-#include "app/text_helpers.h"
-#include "app/wait_helper.h"
-#include "clients/client_card.h"
-#include "detection/results_store.h"
+#include "clients/card_fields.h"
+#include "core/catalogue.h"
+#include "core/settings_files.h"
+#include "core/text_helpers.h"
+#include "core/wait_helper.h"
+#include "core/window_look.h"
+#include "records/client_card.h"
+#include "records/results_store.h"
 #include "sys/datetime.h"
 #include "sys/errors.h"
 #include "sys/file_commit.h"
@@ -20,6 +21,7 @@
 #include "sys/unicode.h"
 #include "ui/application.h"
 #include "ui/services.h"
+#include "ui/window_links.h"
 
 namespace clients {
 
@@ -119,21 +121,12 @@ void buildControls(TForm2& f) {
   auto& importTimer = f.add<ui::Timer>("TimerImport");
   importTimer.SetInterval(100);
   importTimer.SetEnabled(false);
-  app::addWaitHelper(f);
+  core::addWaitHelper(f);
 }
 
 }  // namespace
 
-void showCardFields(ui::Form& form, const ClientCard& card) {
-  const std::pair<const char*, const std::string*> fields[] = {
-      {"Prijmeni", &card.Prijmeni},       {"Jmeno", &card.Jmeno},          {"Datum_naroz_den", &card.day},
-      {"Datum_naroz_mesic", &card.month}, {"Datum_naroz_rok", &card.year}, {"Bydliste1", &card.Bydliste1},
-      {"Bydliste2", &card.Bydliste2},     {"Poznamka1", &card.Poznamka1},  {"Poznamka2", &card.Poznamka2},
-      {"JmenoFix", &card.JmenoFix},       {"Telefon", &card.Telefon},      {"Email", &card.Email}};
-  for (const auto& [name, value] : fields) form.get<ui::Edit>(name).SetText(*value);
-}
-
-TForm2::TForm2(ui::Application& app, app::TForm1& main) : ui::Form(app, "Form2"), main_(main) {
+TForm2::TForm2(ui::Application& app, core::Session& session) : ui::Form(app, "Form2"), session_(session) {
   buildControls(*this);
   auto click = [this](const char* name, void (TForm2::*handler)()) {
     get<ui::Button>(name).OnClick = [this, handler] { (this->*handler)(); };
@@ -188,7 +181,7 @@ TForm2::TForm2(ui::Application& app, app::TForm1& main) : ui::Form(app, "Form2")
 }
 
 std::string TForm2::FATisk(int volba) const {
-  return app::FATisk("Unit2", volba, Languagem);
+  return core::FATisk("Unit2", volba, Languagem);
 }
 
 std::string TForm2::text(const std::string& name) const {
@@ -200,7 +193,7 @@ void TForm2::setText(const std::string& name, const std::string& value) {
 }
 
 std::string TForm2::cardDirectory() const {
-  return main_.get<ui::Edit>("PRSAdresaDBZ").Text();
+  return mainControl<ui::Edit>("PRSAdresaDBZ").Text();
 }
 
 void TForm2::clearFields() {
@@ -235,11 +228,11 @@ void TForm2::Timer1Timer() {
 }
 
 void TForm2::FormCreate() {
-  Languagem = main_.Languagem;
-  main_.rereadFontSizes(8);
-  int buttons = main_.ScaleFontTXT;
-  int fields = std::min(main_.ScaleFontTXT, 10);
-  if (app::settings::exists("ScaleWindows.dat")) {
+  Languagem = session_.Languagem;
+  session_.rereadFontSizes(8);
+  int buttons = session_.ScaleFontTXT;
+  int fields = std::min(session_.ScaleFontTXT, 10);
+  if (core::settings::exists("ScaleWindows.dat")) {
     buttons = std::min(buttons, 10);
     fields = 8;
   }
@@ -264,29 +257,17 @@ void TForm2::FormCreate() {
                                                   {"DeleteJenData", 2009}, {"ImportZrusit", 9014}};
   for (const auto& [name, number] : captions) get<ui::Button>(name).SetCaption(FATisk(number));
   get("Import").SetVisible(sys::DirectoryExists(kOldDatabase));
-  app::settings::remove("datAnimal.dat");
+  core::settings::remove("datAnimal.dat");
   setPersonLabels(false);
 }
 
 void TForm2::LanguageClick() {
   AdresaAkt.clear();
-  app::loadEditionIcon(*this, main_.koruvelaLG());
-  const bool dark = app::settings::exists("DarkColor.dat");
-  const bool teal = main_.koruvelaLG() || app::settings::exists("VVnvt.DLL");
-  if (teal)
-    SetColor(dark ? ui::clGray : ui::clTeal);
-  else
-    SetColor(dark ? ui::clNavy : ui::clSkyBlue);
-  if (app::settings::exists("GlobalSetting.dll")) {
-    if (main_.WindowsColorT != 0) SetColor(main_.WindowsColorT);
-    if (main_.TlacitkoColorT != 0)
-      for (const char* name : {"Save", "Novy", "Edit", "Konec"})
-        get<ui::Button>(name).SetGlowColor(main_.TlacitkoColorT);
-  }
-  const std::string open = main_.get<ui::Edit>("PRSAdresaAkt").Text();
+  core::applyWindowLook(*this, session_, {"Save", "Novy", "Edit", "Konec"});
+  const std::string open = mainControl<ui::Edit>("PRSAdresaAkt").Text();
   if (!open.empty()) {
     AdresaAkt = open;
-    app::waitOnce(*this);
+    core::waitOnce(*this);
     get<ui::Button>("nacti").Click();
     get("Poznamka1").SetFocus();
     get("Save").SetEnabled(true);
@@ -302,18 +283,18 @@ void TForm2::nactiClick() {
   EditJm = false;
   clearFields();
   takeSnapshot();
-  const ClientCard card = parseCard(sys::readLines(AdresaAkt));
+  const records::ClientCard card = records::parseCard(sys::readLines(AdresaAkt));
   showCardFields(*this, card);
   AnmimalNE = !card.animal;
   AdresaAkt = card.AdresaAkt;
   PodadrJm = card.PodadrJm;
   ExportFr = card.ExportFr;
   SoubAdrdat = card.SoubAdrdat;
-  app::waitOnce(*this);
+  core::waitOnce(*this);
   AdresaAktPom = AdresaAkt;
   takeSnapshot();
-  app::settings::setMarker("datAnimal.dat", !AnmimalNE);
-  app::waitOnce(*this);
+  core::settings::setMarker("datAnimal.dat", !AnmimalNE);
+  core::waitOnce(*this);
   setPersonLabels(!AnmimalNE);
 }
 
@@ -325,7 +306,7 @@ void TForm2::NovyClick() {
   clearFields();
   takeSnapshot();
   get("Import").SetVisible(sys::DirectoryExists(kOldDatabase));
-  app::settings::remove("datAnimal.dat");
+  core::settings::remove("datAnimal.dat");
   setPersonLabels(false);
   get("Jmeno").SetFocus();
   get("Save").SetEnabled(false);
@@ -342,16 +323,16 @@ void TForm2::EeditClick() {
   const std::optional<std::string> chosen = chooseCard();
   if (chosen) {
     AdresaAkt = *chosen;
-    app::waitOnce(*this);
+    core::waitOnce(*this);
     get<ui::Button>("nacti").Click();
   }
   button.Show();
 }
 
 void TForm2::ZvireClick() {
-  const bool animal = !app::settings::exists("datAnimal.dat");
-  app::settings::setMarker("datAnimal.dat", animal);
-  setPersonLabels(app::settings::exists("datAnimal.dat"));
+  const bool animal = !core::settings::exists("datAnimal.dat");
+  core::settings::setMarker("datAnimal.dat", animal);
+  setPersonLabels(core::settings::exists("datAnimal.dat"));
 }
 
 void TForm2::refuseField(const std::string& field, int message, const std::string& reset) {
@@ -361,37 +342,37 @@ void TForm2::refuseField(const std::string& field, int message, const std::strin
 }
 
 void TForm2::Datum_naroz_denExit() {
-  if (const auto day = checkDay(text("Datum_naroz_den")))
+  if (const auto day = records::checkDay(text("Datum_naroz_den")))
     setText("Datum_naroz_den", *day);
   else
     refuseField("Datum_naroz_den", 118, "88");
 }
 
 void TForm2::Datum_naroz_mesicExit() {
-  if (const auto month = checkMonth(text("Datum_naroz_mesic")))
+  if (const auto month = records::checkMonth(text("Datum_naroz_mesic")))
     setText("Datum_naroz_mesic", *month);
   else
     refuseField("Datum_naroz_mesic", 119, "88");
 }
 
 void TForm2::Datum_naroz_rokExit() {
-  if (!checkYear(text("Datum_naroz_rok"))) refuseField("Datum_naroz_rok", 120, "8888");
+  if (!records::checkYear(text("Datum_naroz_rok"))) refuseField("Datum_naroz_rok", 120, "8888");
 }
 
 void TForm2::TelefonExit() {
-  if (!checkTelephone(text("Telefon"))) refuseField("Telefon", 123, "");
+  if (!records::checkTelephone(text("Telefon"))) refuseField("Telefon", 123, "");
 }
 
 void TForm2::EmailExit() {
-  if (!checkEmail(text("Email"))) refuseField("Email", 124, "");
+  if (!records::checkEmail(text("Email"))) refuseField("Email", 124, "");
 }
 
 void TForm2::SaveClick() {
   auto& save = get("Save");
   save.Hide();
-  setText("JmenoFix", normalizeMark(text("JmenoFix")));
-  setText("Prijmeni", normalizeName(text("Prijmeni")));
-  setText("Jmeno", normalizeName(text("Jmeno")));
+  setText("JmenoFix", records::normalizeMark(text("JmenoFix")));
+  setText("Prijmeni", records::normalizeName(text("Prijmeni")));
+  setText("Jmeno", records::normalizeName(text("Jmeno")));
 
   EditJm = Editedit && (text("Jmeno") != JmenoPom || text("Prijmeni") != PrijmeniPom ||
                         text("Datum_naroz_den") != Datum_naroz_denPom ||
@@ -400,16 +381,17 @@ void TForm2::SaveClick() {
   // A damaged card (a name line that cannot be a file name, no usable ident) gets its names
   // formed afresh from its fields when it is saved.
   if (Editedit && !EditJm &&
-      (AdresaAkt.empty() || !refusedNameCharacters(AdresaAkt).empty() || !validIdent(SoubAdrdat)))
+      (AdresaAkt.empty() || !records::refusedNameCharacters(AdresaAkt).empty() ||
+       !records::validIdent(SoubAdrdat)))
     EditJm = true;
-  const bool withoutDiacritics = app::settings::exists("datBezDiakrit.dat");
+  const bool withoutDiacritics = core::settings::exists("datBezDiakrit.dat");
   const std::string dir = cardDirectory();
 
   if (!Editedit || EditJm) {
     // A name becomes a file and folder name: characters the file system reads as folders,
     // devices or wildcards would put the card elsewhere, so the card is not saved.
     for (const char* field : {"Prijmeni", "Jmeno", "JmenoFix"}) {
-      const std::string refused = refusedNameCharacters(text(field));
+      const std::string refused = records::refusedNameCharacters(text(field));
       if (refused.empty()) continue;
       app().dialogs().message(ui::fillIn(FATisk(9010), {describeCharacters(refused)}));
       save.Show();
@@ -422,12 +404,12 @@ void TForm2::SaveClick() {
       return;
     }
     // A damaged card without a usable ident gets one, so that it can be opened again.
-    if (!Editedit || !validIdent(SoubAdrdat))
-      SoubAdrdat = newResultsIdent(
-          text("Datum_naroz_rok") + text("Datum_naroz_mesic") + text("Datum_naroz_den"), identTaken);
-    const CardNames names =
-        formCardNames(text("Prijmeni"), text("Jmeno"), text("JmenoFix"), text("Datum_naroz_den"),
-                      text("Datum_naroz_mesic"), text("Datum_naroz_rok"), withoutDiacritics);
+    if (!Editedit || !records::validIdent(SoubAdrdat))
+      SoubAdrdat = records::newResultsIdent(
+          text("Datum_naroz_rok") + text("Datum_naroz_mesic") + text("Datum_naroz_den"), records::identTaken);
+    const records::CardNames names =
+        records::formCardNames(text("Prijmeni"), text("Jmeno"), text("JmenoFix"), text("Datum_naroz_den"),
+                               text("Datum_naroz_mesic"), text("Datum_naroz_rok"), withoutDiacritics);
     AdresaAkt = names.cardName;
     PodadrJm = names.subdir;
     ExportFr = names.prefix;
@@ -436,25 +418,25 @@ void TForm2::SaveClick() {
     save.Show();
     return;
   }
-  if (sys::FileExists(dir + app::bezdiakr(AdresaAkt) + ".txt")) AdresaAkt = app::bezdiakr(AdresaAkt);
+  if (sys::FileExists(dir + core::bezdiakr(AdresaAkt) + ".txt")) AdresaAkt = core::bezdiakr(AdresaAkt);
 
   const std::string cardPath = dir + AdresaAkt + ".txt";
-  main_.get<ui::Edit>("PRSAdresaAkt").SetText(cardPath);
-  main_.get<ui::Edit>("PRSAdresaData").Clear();
-  main_.get<ui::Edit>("PRSKamKoukam").SetText("1");
+  mainControl<ui::Edit>("PRSAdresaAkt").SetText(cardPath);
+  mainControl<ui::Edit>("PRSAdresaData").Clear();
+  mainControl<ui::Edit>("PRSKamKoukam").SetText("1");
 
   if (!sys::FileExists(cardPath) || Editedit || EditJm) {
-    ClientCard card;
-    card.Prijmeni = app::bezdiakrPrepis(text("Prijmeni"));
-    card.Jmeno = app::bezdiakrPrepis(text("Jmeno"));
+    records::ClientCard card;
+    card.Prijmeni = core::bezdiakrPrepis(text("Prijmeni"));
+    card.Jmeno = core::bezdiakrPrepis(text("Jmeno"));
     card.day = text("Datum_naroz_den");
     card.month = text("Datum_naroz_mesic");
     card.year = text("Datum_naroz_rok");
-    card.Bydliste1 = app::bezdiakrPrepis(text("Bydliste1"));
-    card.Bydliste2 = app::bezdiakrPrepis(text("Bydliste2"));
-    card.Poznamka1 = app::bezdiakrPrepis(text("Poznamka1"));
-    card.Poznamka2 = app::bezdiakrPrepis(text("Poznamka2"));
-    card.animal = app::settings::exists("datAnimal.dat");
+    card.Bydliste1 = core::bezdiakrPrepis(text("Bydliste1"));
+    card.Bydliste2 = core::bezdiakrPrepis(text("Bydliste2"));
+    card.Poznamka1 = core::bezdiakrPrepis(text("Poznamka1"));
+    card.Poznamka2 = core::bezdiakrPrepis(text("Poznamka2"));
+    card.animal = core::settings::exists("datAnimal.dat");
     card.writtenDate = sys::DateToStr(app().clock().now());
     card.JmenoFix = text("JmenoFix");
     card.AdresaAkt = AdresaAkt;
@@ -466,10 +448,11 @@ void TForm2::SaveClick() {
     // A card saved under a new name replaces the old one in one commit: a crash never leaves two
     // cards naming the same results. A rename that changes only letter case is the same file.
     sys::FileCommit commit;
-    commit.write(cardPath, sys::encodeLines(cardLines(card)));
+    commit.write(cardPath, sys::encodeLines(records::cardLines(card)));
     if (Editedit && !sys::sameTextIgnoreCase(AdresaAktPom, AdresaAkt)) {
       const std::string oldPath = dir + AdresaAktPom + ".txt";
-      if (!AdresaAktPom.empty() && refusedNameCharacters(AdresaAktPom).empty() && sys::FileExists(oldPath))
+      if (!AdresaAktPom.empty() && records::refusedNameCharacters(AdresaAktPom).empty() &&
+          sys::FileExists(oldPath))
         commit.remove(oldPath);
     }
     try {
@@ -479,12 +462,12 @@ void TForm2::SaveClick() {
       save.Show();
       return;
     }
-    app::waitForFile(*this, cardPath);
+    core::waitForFile(*this, cardPath);
   }
-  app::pauseTicks(get<ui::Timer>("Timer1"), timerc_, 1);
+  core::pauseTicks(get<ui::Timer>("Timer1"), timerc_, 1);
   save.Show();
   Close();
-  main_.get<ui::Button>("Nactiklient").Click();
+  mainControl<ui::Button>("Nactiklient").Click();
 }
 
 void TForm2::KonecClick() {
@@ -493,20 +476,21 @@ void TForm2::KonecClick() {
 
 void TForm2::BtDeleteClick() {
   const std::optional<std::string> chosen = chooseCard();
-  if (chosen && *chosen != main_.get<ui::Edit>("PRSAdresaAkt").Text()) {
+  if (chosen && *chosen != mainControl<ui::Edit>("PRSAdresaAkt").Text()) {
     AdresaAkt = *chosen;
     get<ui::Button>("nacti").Click();
-    app::waitOnce(*this);
+    core::waitOnce(*this);
     if (app().dialogs().question(text("Prijmeni") + " " + text("Jmeno") + " - " + FATisk(440) + "?")) {
       // The card's own name line decides which card goes; a card whose lines are damaged is
       // removed where it was chosen, and only a sound ident names results files.
       const std::string named = cardDirectory() + AdresaAkt + ".txt";
-      const bool nameUsable = !AdresaAkt.empty() && refusedNameCharacters(AdresaAkt).empty();
+      const bool nameUsable = !AdresaAkt.empty() && records::refusedNameCharacters(AdresaAkt).empty();
       // The results go first and the card last, in one commit: a crash or a folder that cannot
       // be changed never leaves a card without its results or results without a card.
       sys::FileCommit commit;
-      if (validIdent(SoubAdrdat))
-        for (const char* ext : {".dat", ".dtt", ".Scp"}) commit.remove(kResultsDir + SoubAdrdat + ext);
+      if (records::validIdent(SoubAdrdat))
+        for (const char* ext : {".dat", ".dtt", ".Scp"})
+          commit.remove(records::kResultsDir + SoubAdrdat + ext);
       commit.remove(nameUsable && sys::FileExists(named) ? named : *chosen);
       try {
         commit.run();
@@ -525,19 +509,19 @@ void TForm2::DeleteJenDataClick() {
   if (chosen) {
     AdresaAkt = *chosen;
     get<ui::Button>("nacti").Click();
-    app::waitOnce(*this);
-    if (!validIdent(SoubAdrdat)) {
+    core::waitOnce(*this);
+    if (!records::validIdent(SoubAdrdat)) {
       app().dialogs().message(ui::fillIn(FATisk(9012), {*chosen}));
     } else if (app().dialogs().question(text("Prijmeni") + " " + text("Jmeno") + " - " + FATisk(2009) +
                                         "?")) {
       // The emptied results and pathogen files replace the old ones in one commit.
-      const std::string base = kResultsDir + SoubAdrdat;
-      auto empty = std::make_unique<detection::Vysledkyklient>();
-      detection::clearResults(*empty, app().clock().now());
+      const std::string base = records::kResultsDir + SoubAdrdat;
+      auto empty = std::make_unique<records::Vysledkyklient>();
+      records::clearResults(*empty, app().clock().now());
       sys::FileCommit commit;
-      commit.write(base + ".dat", std::string(detection::recordView(*empty)));
-      if (app::settings::exists("DBlockPtg.dat") || app::settings::exists("Preparat.txt"))
-        commit.write(base + ".dtt", std::string(sizeof(detection::Vysledkyklientpatog), '\0'));
+      commit.write(base + ".dat", std::string(records::recordView(*empty)));
+      if (core::settings::exists("DBlockPtg.dat") || core::settings::exists("Preparat.txt"))
+        commit.write(base + ".dtt", std::string(sizeof(records::Vysledkyklientpatog), '\0'));
       else
         commit.remove(base + ".dtt");
       commit.remove(base + ".Scp");
@@ -548,8 +532,8 @@ void TForm2::DeleteJenDataClick() {
         Close();
         return;
       }
-      app::waitForFile(*this, base + ".dat");
-      main_.get<ui::Button>("Nactiklient").Click();
+      core::waitForFile(*this, base + ".dat");
+      mainControl<ui::Button>("Nactiklient").Click();
     }
   }
   Close();
@@ -563,7 +547,7 @@ void TForm2::ImportClick() {
   for (const char* name : kAllFields) fieldsBeforeImport_.emplace_back(name, text(name));
   clearFields();
   takeSnapshot();
-  app::settings::remove(kImportFile);
+  core::settings::remove(kImportFile);
   get("ImportCekani").Show();
   get("ImportZrusit").Show();
   importStarted_ = app().clock().now();
@@ -581,7 +565,7 @@ void TForm2::ImportZrusitClick() {
 }
 
 void TForm2::TimerImportTimer() {
-  if (!app::settings::exists(kImportFile)) {
+  if (!core::settings::exists(kImportFile)) {
     if (app().clock().now() - importStarted_ >= kImportLimitDays) {
       finishImport(true);
       app().dialogs().message(FATisk(9015));
@@ -589,10 +573,10 @@ void TForm2::TimerImportTimer() {
     return;
   }
   get<ui::Timer>("TimerImport").SetEnabled(false);
-  app::waitOnce(*this);
+  core::waitOnce(*this);
   std::vector<std::string> lines;
   try {
-    lines = sys::readLines(app::settings::path(kImportFile));
+    lines = sys::readLines(core::settings::path(kImportFile));
   } catch (...) {
     finishImport(true);
     throw;
@@ -602,18 +586,19 @@ void TForm2::TimerImportTimer() {
   if (surname.starts_with("ď»ż")) surname.erase(0, std::string("ď»ż").size());
   setText("Prijmeni", surname);
   setText("Jmeno", lines[1]);
-  setText("Datum_naroz_den", copyChars(lines[2], 1, 2));
-  setText("Datum_naroz_mesic", copyChars(lines[2], 4, 2));
-  setText("Datum_naroz_rok", copyChars(lines[2], 7, 4));
+  setText("Datum_naroz_den", records::copyChars(lines[2], 1, 2));
+  setText("Datum_naroz_mesic", records::copyChars(lines[2], 4, 2));
+  setText("Datum_naroz_rok", records::copyChars(lines[2], 7, 4));
   setText("Bydliste1", lines[3]);
   setText("Bydliste2", lines[4]);
   setText("Poznamka1", lines[5]);
   setText("Poznamka2", lines[6]);
   const bool animal = lines[7].starts_with("A");
-  if (charCount(lines[9]) > 1 && lines[9].starts_with(")")) setText("JmenoFix", copyChars(lines[9], 2, 1));
+  if (records::charCount(lines[9]) > 1 && lines[9].starts_with(")"))
+    setText("JmenoFix", records::copyChars(lines[9], 2, 1));
   takeSnapshot();
-  app::settings::setMarker("datAnimal.dat", animal);
-  app::waitOnce(*this);
+  core::settings::setMarker("datAnimal.dat", animal);
+  core::waitOnce(*this);
   setPersonLabels(animal);
   EditJm = false;
   Editedit = false;

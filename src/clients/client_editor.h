@@ -1,6 +1,6 @@
 // The client editor TForm2: creates, edits and deletes client cards and deletes a client's
 // results. The main window shows it and drives it through its hidden buttons; a save ends in
-// loading the client into the main window.
+// loading the client into the main window, through that window's controls by name.
 #pragma once
 
 #include <optional>
@@ -8,22 +8,17 @@
 #include <vector>
 
 #include "ui/form.h"
+#include "ui/window_links.h"
 
-namespace app {
-class TForm1;
+namespace core {
+struct Session;
 }
 
 namespace clients {
 
-struct ClientCard;
-
-// The card's personal fields into the edits of the same names, which the editor and the main
-// window both have.
-void showCardFields(ui::Form& form, const ClientCard& card);
-
 class TForm2 : public ui::Form {
  public:
-  TForm2(ui::Application& app, app::TForm1& main);
+  TForm2(ui::Application& app, core::Session& session);
 
   void FormCreate();
 
@@ -79,7 +74,13 @@ class TForm2 : public ui::Form {
   void refuseField(const std::string& field, int message, const std::string& reset);
   void finishImport(bool restoreFields);
 
-  app::TForm1& main_;
+  // The main window's client fields and buttons, which the editor fills and clicks.
+  template <class T>
+  T& mainControl(const std::string& name) const {
+    return ui::control<T>(app(), "Form1", name);
+  }
+
+  core::Session& session_;
   int timerc_ = 0;
   double importStarted_ = 0;
   std::vector<std::pair<std::string, std::string>> fieldsBeforeImport_;

@@ -78,8 +78,8 @@ int programTime(ui::Random& random, Ext factor) {
 }
 
 // The sum of the times of entries 1..count of a program list.
-double sumOfTimes(const std::array<std::array<double, 2>, kProgramEntries>& list, long long count) {
-  count = std::clamp<long long>(count, 0, kProgramEntries);
+double sumOfTimes(const std::array<std::array<double, 2>, records::kProgramEntries>& list, long long count) {
+  count = std::clamp<long long>(count, 0, records::kProgramEntries);
   double sum = 0;
   for (long long e = 0; e < count; ++e) sum += list[static_cast<std::size_t>(e)][1];
   return sum;
@@ -185,15 +185,15 @@ void drawBach(Group& b, ui::Random& random) {
   static constexpr std::array<int, 7> kSecondGroup{6, 3, 1, 2, 3, 4, 6};
   const int c = R(random, 7);
   set(b, 1, c);
-  set(b, 2, R(random, BachovP[static_cast<std::size_t>(c - 1)]));
-  do set(b, 3, R(random, BachovP[static_cast<std::size_t>(c - 1)]));
+  set(b, 2, R(random, records::BachovP[static_cast<std::size_t>(c - 1)]));
+  do set(b, 3, R(random, records::BachovP[static_cast<std::size_t>(c - 1)]));
   while (at(b, 3) == at(b, 2));
   const int q = Q(random, 3);
   if (q == 0 || at(b, 5) == at(b, 2) || at(b, 5) == at(b, 3)) {
     do {
       const int t = R(random, 7);
       set(b, 4, kSecondGroup[static_cast<std::size_t>(t - 1)]);
-      set(b, 5, R(random, BachovP[static_cast<std::size_t>(at(b, 4) - 1)]));
+      set(b, 5, R(random, records::BachovP[static_cast<std::size_t>(at(b, 4) - 1)]));
     } while (at(b, 5) == at(b, 2) || at(b, 5) == at(b, 3));
   }
 }
@@ -351,20 +351,21 @@ int koefdelenezOf(const RecencyFlags& flags) {
   return 23;
 }
 
-int startSlot(ResultsStore& store, const RecencyFlags& flags, bool pathogenSources, ui::Random& random) {
+int startSlot(records::ResultsStore& store, const RecencyFlags& flags, bool pathogenSources,
+              ui::Random& random) {
   int pocetzazn = 1;
   auto& vv = store.VVZAT[kSlot];
   if (flags.delenezmesic) {
     store.vysledky[kSlot] = {};
     for (auto& list : vv)
-      for (int e = 0; e < kFindingEntries; ++e)
+      for (int e = 0; e < records::kFindingEntries; ++e)
         list[static_cast<std::size_t>(e)] = {static_cast<std::uint8_t>(e + 1), 0, 0};
-    for (int e = 0; e < kPreparations; ++e)
+    for (int e = 0; e < records::kPreparations; ++e)
       store.VVprep[kSlot][static_cast<std::size_t>(e)] = {static_cast<std::uint16_t>(e + 1), 0, 0};
     store.Bachovy[kSlot] = {};
     store.BachovyPrenos = {};
   } else {
-    const Vysledkyklient& prev = store.KlinetPrenos;
+    const records::Vysledkyklient& prev = store.KlinetPrenos;
     store.vysledky = prev.VHL;
     for (int l : {kMain, kDetail, kSecond}) store.vysledky[kSlot][static_cast<std::size_t>(l)][kE73][1] = 0;
     pocetzazn = std::max(0, std::min<int>(prev.AKTt[0][0], 4) - random.next(2));
@@ -382,7 +383,7 @@ int startSlot(ResultsStore& store, const RecencyFlags& flags, bool pathogenSourc
     for (auto& entry : store.Vpatog[kSlot]) entry[2] = 0;
     for (auto& entry : store.Vnatog[kSlot]) entry[2] = 0;
   } else {
-    for (int e = 0; e < kPathogens; ++e) {
+    for (int e = 0; e < records::kPathogens; ++e) {
       const auto n = static_cast<std::uint16_t>(e + 1);
       store.Vpatog[kSlot][static_cast<std::size_t>(e)] = {n, 0, 0};
       store.Vnatog[kSlot][static_cast<std::size_t>(e)] = {n, 0, 0};
@@ -395,7 +396,7 @@ int startSlot(ResultsStore& store, const RecencyFlags& flags, bool pathogenSourc
   return pocetzazn;
 }
 
-ProgramCounts drawPrograms(ResultsStore& store, int sensitivity, int detailvolba, int detailNow,
+ProgramCounts drawPrograms(records::ResultsStore& store, int sensitivity, int detailvolba, int detailNow,
                            ui::Random& random) {
   ProgramCounts c;
   c.citlivost = citlivostOf(sensitivity);
@@ -492,7 +493,7 @@ ProgramCounts drawPrograms(ResultsStore& store, int sensitivity, int detailvolba
   return c;
 }
 
-FindingsResult drawFindings(ResultsStore& store, const RecencyFlags& flags, int pocetzazn,
+FindingsResult drawFindings(records::ResultsStore& store, const RecencyFlags& flags, int pocetzazn,
                             const FindingsSources& sources, ui::Random& random) {
   FindingsResult result;
   result.koefdelenez = koefdelenezOf(flags);
@@ -521,20 +522,20 @@ FindingsResult drawFindings(ResultsStore& store, const RecencyFlags& flags, int 
 
   // Pathogens and own preparations.
   if (const std::optional<int> lines = sources.pathogens()) {
-    result.PctPp = std::clamp(*lines, 0, kPathogens);
+    result.PctPp = std::clamp(*lines, 0, records::kPathogens);
     drawList(
         store.Vpatog[kSlot].data(), result.PctPp, result.PctPp, freshValue(998, 1), walkedUnlessFresh,
         [&random](int v, const auto&) { return walkPathogen(v, random); }, always);
   }
   if (const std::optional<int> lines = sources.ownPreparations()) {
-    result.PctPn = std::clamp(*lines, 0, kPathogens);
+    result.PctPn = std::clamp(*lines, 0, records::kPathogens);
     drawList(store.Vnatog[kSlot].data(), result.PctPn, result.PctPn, freshValue(70, 19), walkedUnlessFresh,
              walkWith({11, 11, 96, 96}), always);
   }
 
   // Vegetotest.
   if (const std::optional<VegetotestItems> items = sources.vegetotest()) {
-    const int count = std::clamp(items->count, 0, kFindingEntries - 1);
+    const int count = std::clamp(items->count, 0, records::kFindingEntries - 1);
     vv[3][kE53][0] = static_cast<std::uint8_t>(count);
     result.VegeHledej = count >= 1;
     if (result.VegeHledej) {
@@ -557,7 +558,7 @@ FindingsResult drawFindings(ResultsStore& store, const RecencyFlags& flags, int 
       },
       [&sources](const auto& entry) { return sources.lineSwitch(entry[0]); });
   drawList(vv[4].data(), 29, 29, freshValue(75, 13), walkedUnlessFresh, walkWith({9, 7, 94, 95}), always);
-  drawList(store.VVprep[kSlot].data(), kPreparations, kPreparations - 1, freshValue(70, 21),
+  drawList(store.VVprep[kSlot].data(), records::kPreparations, records::kPreparations - 1, freshValue(70, 21),
            walkedUnlessFresh, walkWith({9, 7, 94, 97}),
            [&sources](const auto& entry) { return sources.preparationSwitch(entry[0]); });
 

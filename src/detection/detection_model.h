@@ -9,7 +9,7 @@
 #include <functional>
 #include <optional>
 
-#include "detection/results_store.h"
+#include "records/results_store.h"
 
 namespace ui {
 class Random;
@@ -34,7 +34,8 @@ int koefdelenezOf(const RecencyFlags& flags);
 // The start state of slot 1 and the list sizes. `pathogenSources`: "DBlockPtg.dat" or
 // "Preparat.txt" exists, so the previous pathogen and own-preparation values carry over.
 // Returns `pocetzazn`, the number of earlier detections the product-line picks look back on.
-int startSlot(ResultsStore& store, const RecencyFlags& flags, bool pathogenSources, ui::Random& random);
+int startSlot(records::ResultsStore& store, const RecencyFlags& flags, bool pathogenSources,
+              ui::Random& random);
 
 // The locals of the program draw that later steps read.
 struct ProgramCounts {
@@ -52,7 +53,7 @@ struct ProgramCounts {
 // The three program lists with their times, the burden level and the two state values.
 // `detailvolba`: the Detail choice taken at the start of the scan (list 2 is drawn when > 0);
 // `detailNow`: the Detail radio group's index when the model runs (stored as the list's detail).
-ProgramCounts drawPrograms(ResultsStore& store, int sensitivity, int detailvolba, int detailNow,
+ProgramCounts drawPrograms(records::ResultsStore& store, int sensitivity, int detailvolba, int detailNow,
                            ui::Random& random);
 
 // The vegetotest items of this scan.
@@ -95,7 +96,7 @@ struct FindingsResult {
 
 // Ranked findings and product-line picks; runs right after drawPrograms when the last detection
 // is at least a day old.
-FindingsResult drawFindings(ResultsStore& store, const RecencyFlags& flags, int pocetzazn,
+FindingsResult drawFindings(records::ResultsStore& store, const RecencyFlags& flags, int pocetzazn,
                             const FindingsSources& sources, ui::Random& random);
 
 // Sorts entries [first, first + count) by their value (component 1), largest first; equal values

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "app/text_helpers.h"
+#include "core/text_helpers.h"
 #include "sys/codepage.h"
 
 namespace detection {
@@ -11,15 +11,15 @@ namespace detection {
 namespace {
 
 std::string comparable(const std::string& name) {
-  std::string s = app::bezdiakr(name);
+  std::string s = core::bezdiakr(name);
   for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return s;
 }
 
 }  // namespace
 
-app::settings::Hodinovka logRecord(const std::string& ident, double when) {
-  app::settings::Hodinovka r;
+core::settings::Hodinovka logRecord(const std::string& ident, double when) {
+  core::settings::Hodinovka r;
   const std::string ansi = sys::encodeAnsi(ident).substr(0, sizeof r.Hjmeno);
   r.HjmenoLength = static_cast<std::uint8_t>(ansi.size());
   std::copy(ansi.begin(), ansi.end(), r.Hjmeno);
@@ -27,14 +27,14 @@ app::settings::Hodinovka logRecord(const std::string& ident, double when) {
   return r;
 }
 
-std::string logIdent(const app::settings::Hodinovka& record) {
-  return clients::shortString(record.HjmenoLength, record.Hjmeno, sizeof record.Hjmeno);
+std::string logIdent(const core::settings::Hodinovka& record) {
+  return sys::shortString(record.HjmenoLength, record.Hjmeno, sizeof record.Hjmeno);
 }
 
-RecencyFlags recencyByDay(const std::vector<app::settings::Hodinovka>& log, const std::string& ident,
+RecencyFlags recencyByDay(const std::vector<core::settings::Hodinovka>& log, const std::string& ident,
                           double now) {
   RecencyFlags flags;
-  for (const app::settings::Hodinovka& r : log) {
+  for (const core::settings::Hodinovka& r : log) {
     if (logIdent(r) != ident) continue;
     if (r.Hhodina >= now - 30) flags.delenezmesic = false;
     if (r.Hhodina >= now - 7) flags.deleneztyden = false;
@@ -44,20 +44,20 @@ RecencyFlags recencyByDay(const std::vector<app::settings::Hodinovka>& log, cons
   return flags;
 }
 
-bool detectedWithinHours(const std::vector<app::settings::Hodinovka>& log, const std::string& ident,
+bool detectedWithinHours(const std::vector<core::settings::Hodinovka>& log, const std::string& ident,
                          double now, int hours) {
-  return std::any_of(log.begin(), log.end(), [&](const app::settings::Hodinovka& r) {
+  return std::any_of(log.begin(), log.end(), [&](const core::settings::Hodinovka& r) {
     return logIdent(r) == ident && r.Hhodina >= now - hours * kHourOfRule;
   });
 }
 
-bool samePersonWithinDay(const std::vector<clients::Klienttype>& persons, const PersonIdentity& client,
+bool samePersonWithinDay(const std::vector<records::Klienttype>& persons, const PersonIdentity& client,
                          double now) {
   const std::string firstName = comparable(client.firstName);
   const std::string surname = comparable(client.surname);
-  return std::any_of(persons.begin(), persons.end(), [&](const clients::Klienttype& k) {
-    return comparable(clients::shortString(k.jjLength, k.jj, sizeof k.jj)) == firstName &&
-           comparable(clients::shortString(k.ppLength, k.pp, sizeof k.pp)) == surname && k.aktd >= now - 1 &&
+  return std::any_of(persons.begin(), persons.end(), [&](const records::Klienttype& k) {
+    return comparable(sys::shortString(k.jjLength, k.jj, sizeof k.jj)) == firstName &&
+           comparable(sys::shortString(k.ppLength, k.pp, sizeof k.pp)) == surname && k.aktd >= now - 1 &&
            k.dd == client.day && k.mm == client.month && k.rr == client.year;
   });
 }

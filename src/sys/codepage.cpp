@@ -142,4 +142,8 @@ std::string decodeAnsi(std::string_view bytes, int cp) {
   return out;
 }
 
+std::string shortString(std::uint8_t length, const char* chars, std::size_t capacity) {
+  return decodeAnsi(std::string_view(chars, std::min<std::size_t>(length, capacity)));
+}
+
 }  // namespace sys

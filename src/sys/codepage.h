@@ -1,6 +1,8 @@
 // The ANSI code page of the program's text files: 1250 (default), 1251, 1252, or 65001 (UTF-8).
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -22,6 +24,9 @@ std::string encodeAnsi(std::string_view utf8, int cp = codePage());
 // undefined to U+0080..U+009F), so decode and encode give the bytes back. For 65001 the bytes are
 // kept, with each ill-formed sequence replaced by U+FFFD.
 std::string decodeAnsi(std::string_view bytes, int cp = codePage());
+// A short string field of a record as text (its length byte limited to the field), decoded from
+// the ANSI code page.
+std::string shortString(std::uint8_t length, const char* chars, std::size_t capacity);
 
 // The character of one byte of the code page (1250, 1251 or 1252).
 char32_t ansiCharOf(unsigned char byte, int cp);

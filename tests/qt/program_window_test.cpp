@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "app/main_window.h"
+#include "app/main_window/main_window.h"
 #include "app/program.h"
 #include "qt/toolkit.h"
 #include "sys/temp_root.h"

@@ -1,4 +1,4 @@
-#include "app/catalogue.h"
+#include "core/catalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 
 namespace {
 
-using app::FATisk;
+using core::FATisk;
 
 struct Lookup {
   const char* module;
@@ -63,28 +63,28 @@ TEST(CatalogueTest, EveryLanguageHasEveryTextWithTheCzechBlanks) {
     return std::make_pair(lead == std::string::npos ? s.size() : lead,
                           trail == std::string::npos ? s.size() : s.size() - 1 - trail);
   };
-  auto check = [&](const std::string& where, const app::Texts& texts, bool mayBeEmpty) {
+  auto check = [&](const std::string& where, const core::Texts& texts, bool mayBeEmpty) {
     ASSERT_TRUE(texts[0].has_value()) << where;
-    for (int l = 0; l < app::kLanguageCount; ++l) {
+    for (int l = 0; l < core::kLanguageCount; ++l) {
       ASSERT_TRUE(texts[l].has_value()) << where << " language " << l;
       if (!mayBeEmpty) {
         EXPECT_FALSE(texts[l]->empty()) << where << " language " << l;
       }
       EXPECT_TRUE(sys::isValidUtf8(*texts[l])) << where;
-      if (l >= app::kGerman) {
+      if (l >= core::kGerman) {
         EXPECT_EQ(blanks(*texts[l]), blanks(*texts[0])) << where << " language " << l;
       }
     }
   };
-  for (const auto& [number, texts] : app::catalogue().texts()) check(std::to_string(number), texts, false);
-  for (const auto& [key, texts] : app::catalogue().variants())
+  for (const auto& [number, texts] : core::catalogue().texts()) check(std::to_string(number), texts, false);
+  for (const auto& [key, texts] : core::catalogue().variants())
     check(key.first + " " + std::to_string(key.second), texts, true);
 }
 
 // A window's range may span a number that no window ever shows (402 of the settings window); it
 // gives the default there. Any other gap would be a slip in the table.
 TEST(CatalogueTest, TheOnlyNumberAWindowHoldsWithoutATextIsTheUnusedOne) {
-  const auto& c = app::catalogue();
+  const auto& c = core::catalogue();
   std::vector<std::string> gaps;
   for (const auto& [module, window] : c.windows())
     for (int n : window.numbers)
@@ -103,7 +103,7 @@ class CatalogueParseTest : public ::testing::TestWithParam<BadTable> {};
 
 TEST_P(CatalogueParseTest, NamesTheLineOfAMalformedEntry) {
   try {
-    app::Catalogue::parse(GetParam().table);
+    core::Catalogue::parse(GetParam().table);
     FAIL() << "no error";
   } catch (const std::runtime_error& e) {
     EXPECT_EQ(std::string(e.what()), GetParam().message);
@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadTable{"[windows]\nUnit1\t\"?\"\t5..3\n", "catalogue line 2: empty range 5..3"}));
 
 TEST(CatalogueTest, ParsesRangesVariantsAndMissingTexts) {
-  const auto c = app::Catalogue::parse(
+  const auto c = core::Catalogue::parse(
       "[texts]\n1\t\"  one \"\t\"uno\"\t-\t-\t-\n2\t\"two\"\t\"dos\"\t-\t-\t-\n"
       "[windows]\nW\t\"?\"\t1..2, 5\n[variants]\nW\t2\t\"dva\"\t-\t-\t-\t-\n");
   EXPECT_EQ(c.text("W", 1, 0), "  one ");

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/main_window_controls.h"
+#include "app/main_window/controls.h"
 #include "sys/numbers.h"
 #include "ui/headless.h"
 

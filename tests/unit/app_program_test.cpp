@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/main_window.h"
+#include "app/main_window/main_window.h"
 #include "sys/temp_root.h"
 #include "ui/form.h"
 #include "ui/headless.h"
@@ -95,8 +95,8 @@ TEST_F(ProgramTest, TheFontSizesInForceAfterStartUp) {
     ui::HeadlessToolkit caseKit;
     app::Program p(caseKit.app);
     ASSERT_TRUE(caseKit.app.dispatch([&p] { p.start(); }));
-    EXPECT_EQ(p.mainWindow()->ScaleFontTXT, c.buttons);
-    EXPECT_EQ(p.mainWindow()->ScaleFontTXTSec, c.fields);
+    EXPECT_EQ(p.mainWindow()->session().ScaleFontTXT, c.buttons);
+    EXPECT_EQ(p.mainWindow()->session().ScaleFontTXTSec, c.fields);
     EXPECT_EQ(p.mainWindow()->get("Otevrit").FontSize(), c.mainButtons);
   }
 }
@@ -107,7 +107,7 @@ TEST_F(ProgramTest, AFailingStartUpStepShowsItsErrorAndTheOthersStillRun) {
   const auto log = kit.dialogs.takeLog();
   ASSERT_EQ(log.size(), 1u);
   EXPECT_EQ(log[0], "Error: Read beyond end of file (C:\\WooFqDaz9\\dLangv.dat)");
-  EXPECT_EQ(program.mainWindow()->Languagem, 0);
+  EXPECT_EQ(program.mainWindow()->session().Languagem, 0);
   EXPECT_FALSE(program.mainWindow()->get("Tlacitko").Enabled());
   EXPECT_TRUE(has("RunNVTher.dat"));
 }

@@ -1,4 +1,4 @@
-#include "app/settings_files.h"
+#include "core/settings_files.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 
 namespace {
 
-namespace settings = app::settings;
+namespace settings = core::settings;
 
 class SettingsFilesTest : public ::testing::Test {
  protected:

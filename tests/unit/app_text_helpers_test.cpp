@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/text_helpers.h"
+#include "core/text_helpers.h"
 #include "sys/temp_root.h"
 #include "sys/unicode.h"
 
@@ -17,13 +17,13 @@ struct TextCase {
 TEST(Toprocet, EveryScrollBarPosition) {
   const int expected[] = {0, 25, 50, 75, 100, 150, 200, 250, 300, 400, 500, 600, 750, 1000};
   for (int position = 0; position <= 13; ++position) {
-    EXPECT_EQ(app::Toprocet(position), expected[position]) << "position " << position;
+    EXPECT_EQ(core::Toprocet(position), expected[position]) << "position " << position;
   }
 }
 
 TEST(Toprocet, PositionsBeyondTheScrollBarsGiveZero) {
   for (int position : {-1, 14, 100, -2147483647 - 1, 2147483647}) {
-    EXPECT_EQ(app::Toprocet(position), 0) << "position " << position;
+    EXPECT_EQ(core::Toprocet(position), 0) << "position " << position;
   }
 }
 
@@ -37,18 +37,18 @@ TEST(FABarvaPrevod, EveryColourNumber) {
       {"8", 0xFFFFFF},  {"9", 0xC0DCC0},  {"10", 0xF0FBFF}, {"11", 0x008080},
       {"12", 0x800080}, {"13", 0x00FF00}, {"14", 0x00FFFF}, {"15", 0x0000FF},
   };
-  for (const auto& c : cases) EXPECT_EQ(app::FABarvaPrevod(c.number), c.colour) << '"' << c.number << '"';
+  for (const auto& c : cases) EXPECT_EQ(core::FABarvaPrevod(c.number), c.colour) << '"' << c.number << '"';
 }
 
 TEST(FABarvaPrevod, AnyOtherTextGivesTheLightBlue) {
   for (const char* text : {"16", "", " 1", "1 ", "01", "+1", "-1", "4.0", "x", "１"}) {
-    EXPECT_EQ(app::FABarvaPrevod(text), 16698467) << '"' << text << '"';
+    EXPECT_EQ(core::FABarvaPrevod(text), 16698467) << '"' << text << '"';
   }
 }
 
 TEST(FaMezera, OneCharacterGetsTwelveSpacesBeforeIt) {
-  EXPECT_EQ(app::FaMezera("7"), "              7      ");
-  EXPECT_EQ(app::FaMezera("7").size(), 21u);
+  EXPECT_EQ(core::FaMezera("7"), "              7      ");
+  EXPECT_EQ(core::FaMezera("7").size(), 21u);
 }
 
 TEST(FaMezera, PrefixShrinksWithTheLengthInCharacters) {
@@ -62,7 +62,7 @@ TEST(FaMezera, PrefixShrinksWithTheLengthInCharacters) {
       {"čččččč", 2},  {"😀", 12},     {"\xFF", 12},  // an ill-formed byte counts as one character
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(app::FaMezera(c.value), std::string(c.prefix + 2, ' ') + c.value + "      ")
+    EXPECT_EQ(core::FaMezera(c.value), std::string(c.prefix + 2, ' ') + c.value + "      ")
         << '"' << c.value << '"';
   }
 }
@@ -77,7 +77,7 @@ TEST(FAZmenaFormat, DateAndTimeSeparatorsBecomeUnderscores) {
       {"a,b _ \\ x", "a,b _ \\ x"},
       {"", ""},
   };
-  for (const auto& c : cases) EXPECT_EQ(app::FAZmenaFormat(c.input), c.expected) << c.input;
+  for (const auto& c : cases) EXPECT_EQ(core::FAZmenaFormat(c.input), c.expected) << c.input;
 }
 
 TEST(Bezdiakr, LettersWithDiacriticsBecomeTheirBaseLetters) {
@@ -100,7 +100,7 @@ TEST(Bezdiakr, LettersWithDiacriticsBecomeTheirBaseLetters) {
       {"ø Ø đ Đ ħ Ħ ı ŀ Ŀ ł Ł ŉ ſ ŧ", "o O d D h H i l L l L n s t"},
       {"Ñandú Åsa Ŵ ŷ Ğ ğ İ ş", "Nandu Asa W y G g I s"},
   };
-  for (const auto& c : cases) EXPECT_EQ(app::bezdiakr(c.input), c.expected) << c.input;
+  for (const auto& c : cases) EXPECT_EQ(core::bezdiakr(c.input), c.expected) << c.input;
 }
 
 TEST(Bezdiakr, LettersWithoutABaseLetterAreSpelledOut) {
@@ -111,7 +111,7 @@ TEST(Bezdiakr, LettersWithoutABaseLetterAreSpelledOut) {
       {"Ĳssel ĳs", "IJssel ijs"},
       {"Ǆ ǅ ǆ Ǉ ǈ ǉ Ǌ ǋ ǌ", "DZ Dz dz LJ Lj lj NJ Nj nj"},
   };
-  for (const auto& c : cases) EXPECT_EQ(app::bezdiakr(c.input), c.expected) << c.input;
+  for (const auto& c : cases) EXPECT_EQ(core::bezdiakr(c.input), c.expected) << c.input;
 }
 
 TEST(Bezdiakr, TypographicPunctuationBecomesAscii) {
@@ -120,14 +120,14 @@ TEST(Bezdiakr, TypographicPunctuationBecomesAscii) {
       {"Konec…", "Konec..."}, {"a\u00A0b\u2009c", "a b c"}, {"«x» ‹y›", "<x> <y>"},
       {"2×3 6÷2", "2x3 6?2"},
   };
-  for (const auto& c : cases) EXPECT_EQ(app::bezdiakr(c.input), c.expected) << c.input;
+  for (const auto& c : cases) EXPECT_EQ(core::bezdiakr(c.input), c.expected) << c.input;
 }
 
 TEST(Bezdiakr, CharactersWithoutAFitBecomeOneQuestionMarkEach) {
   const TextCase cases[] = {
       {"Щукин", "?????"}, {"Jan Щ.", "Jan ?."}, {"名前😀", "???"}, {"€ § ¤", "? ? ?"}, {"\u200B\uFEFF", "??"},
   };
-  for (const auto& c : cases) EXPECT_EQ(app::bezdiakr(c.input), c.expected) << c.input;
+  for (const auto& c : cases) EXPECT_EQ(core::bezdiakr(c.input), c.expected) << c.input;
 }
 
 TEST(Bezdiakr, EveryByteOfAnIllFormedSequenceBecomesAQuestionMark) {
@@ -140,16 +140,16 @@ TEST(Bezdiakr, EveryByteOfAnIllFormedSequenceBecomesAQuestionMark) {
       {"\xED\xA0\x80", "???"},  // surrogate
       {"x\xC4", "x?"},
   };
-  for (const auto& c : cases) EXPECT_EQ(app::bezdiakr(c.input), c.expected) << c.input;
+  for (const auto& c : cases) EXPECT_EQ(core::bezdiakr(c.input), c.expected) << c.input;
 }
 
 TEST(Bezdiakr, AsciiStaysAndCombiningMarksAreDropped) {
   std::string ascii;
   for (int c = 1; c < 0x80; ++c) ascii += static_cast<char>(c);
-  EXPECT_EQ(app::bezdiakr(ascii), ascii);
-  EXPECT_EQ(app::bezdiakr(""), "");
+  EXPECT_EQ(core::bezdiakr(ascii), ascii);
+  EXPECT_EQ(core::bezdiakr(""), "");
   // Decomposed "Řehoř" gives the same as the composed one.
-  EXPECT_EQ(app::bezdiakr("R\u030Cehor\u030C"), "Rehor");
+  EXPECT_EQ(core::bezdiakr("R\u030Cehor\u030C"), "Rehor");
 }
 
 TEST(Bezdiakr, OutputIsSevenBitAsciiForEveryCodePoint) {
@@ -157,7 +157,7 @@ TEST(Bezdiakr, OutputIsSevenBitAsciiForEveryCodePoint) {
     if (cp >= 0xD800 && cp <= 0xDFFF) continue;
     std::string text;
     sys::appendUtf8(text, cp);
-    const std::string out = app::bezdiakr(text);
+    const std::string out = core::bezdiakr(text);
     for (const char c : out) {
       ASSERT_LT(static_cast<unsigned char>(c), 0x80u) << std::hex << static_cast<unsigned>(cp);
     }
@@ -179,8 +179,8 @@ TEST(BezdiakrPrepis, TransliteratesTheListedLetters) {
       {"ЧАЙКОВСКИЙ", "ČAJKOVSKIJ"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(app::bezdiakrPrepis(c.input, false), c.expected) << c.input;
-    EXPECT_EQ(app::bezdiakrPrepis(c.input, true), c.expected) << c.input;
+    EXPECT_EQ(core::bezdiakrPrepis(c.input, false), c.expected) << c.input;
+    EXPECT_EQ(core::bezdiakrPrepis(c.input, true), c.expected) << c.input;
   }
 }
 
@@ -196,28 +196,28 @@ TEST(BezdiakrPrepis, OtherCharactersAreCopiedUnchanged) {
        "b\xE2\x82"},
       {"", ""},
   };
-  for (const auto& c : cases) EXPECT_EQ(app::bezdiakrPrepis(c.input, true), c.expected) << c.input;
+  for (const auto& c : cases) EXPECT_EQ(core::bezdiakrPrepis(c.input, true), c.expected) << c.input;
 }
 
 TEST(BezdiakrPrepis, GermanUmlautsOnlyAsDigraphsWhenAsked) {
-  EXPECT_EQ(app::bezdiakrPrepis("Ä Ë Ö Ü ä ë ö ü", true), "Ae Ee Oe Ue ae ee oe ue");
-  EXPECT_EQ(app::bezdiakrPrepis("Ä Ë Ö Ü ä ë ö ü", false), "Ä Ë Ö Ü ä ë ö ü");
-  EXPECT_EQ(app::bezdiakrPrepis("Müller", true), "Mueller");
-  EXPECT_EQ(app::bezdiakrPrepis("Müller", false), "Müller");
+  EXPECT_EQ(core::bezdiakrPrepis("Ä Ë Ö Ü ä ë ö ü", true), "Ae Ee Oe Ue ae ee oe ue");
+  EXPECT_EQ(core::bezdiakrPrepis("Ä Ë Ö Ü ä ë ö ü", false), "Ä Ë Ö Ü ä ë ö ü");
+  EXPECT_EQ(core::bezdiakrPrepis("Müller", true), "Mueller");
+  EXPECT_EQ(core::bezdiakrPrepis("Müller", false), "Müller");
 }
 
 TEST(BezdiakrPrepis, MarkerFileDecidesOnEveryCall) {
   sys::TempDataRoot root;
   const std::string marker = "C/WooFqDaz9/datBezDiakrit.dat";
 
-  EXPECT_EQ(app::bezdiakrPrepis("Müller"), "Müller");
-  EXPECT_EQ(app::bezdiakrPrepis("Щукин"), "Ščukin");
+  EXPECT_EQ(core::bezdiakrPrepis("Müller"), "Müller");
+  EXPECT_EQ(core::bezdiakrPrepis("Щукин"), "Ščukin");
 
   root.put(marker, "");
-  EXPECT_EQ(app::bezdiakrPrepis("Müller"), "Mueller");
+  EXPECT_EQ(core::bezdiakrPrepis("Müller"), "Mueller");
 
   std::filesystem::remove(root.host(marker));
-  EXPECT_EQ(app::bezdiakrPrepis("Müller"), "Müller");
+  EXPECT_EQ(core::bezdiakrPrepis("Müller"), "Müller");
 }
 
 }  // namespace

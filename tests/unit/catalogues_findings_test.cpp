@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "preparations/findings_catalogues.h"
-#include "preparations/name_tables.h"
+#include "catalogues/findings_catalogues.h"
+#include "catalogues/name_tables.h"
 
-using preparations::callFindingsFunction;
+using catalogues::callFindingsFunction;
 
 namespace {
 
@@ -132,12 +132,12 @@ TEST(FindingsCataloguesTest, BachGroupsAndEssences) {
   });
   const int counts[] = {6, 6, 7, 3, 4, 8, 5};
   for (int group = 1; group <= 7; ++group) {
-    EXPECT_EQ(preparations::BachovP(group), counts[group - 1]) << group;
-    EXPECT_NE(preparations::FABachText(group, counts[group - 1]), "") << group;
-    EXPECT_EQ(preparations::FABachText(group, counts[group - 1] + 1), "") << group;
+    EXPECT_EQ(catalogues::BachovP(group), counts[group - 1]) << group;
+    EXPECT_NE(catalogues::FABachText(group, counts[group - 1]), "") << group;
+    EXPECT_EQ(catalogues::FABachText(group, counts[group - 1] + 1), "") << group;
   }
-  EXPECT_EQ(preparations::BachovP(0), 0);
-  EXPECT_EQ(preparations::BachovP(8), 0);
+  EXPECT_EQ(catalogues::BachovP(0), 0);
+  EXPECT_EQ(catalogues::BachovP(8), 0);
 }
 
 TEST(FindingsCataloguesTest, PictureSelectorsChangeAtTheirOwnBoundaries) {
@@ -145,12 +145,12 @@ TEST(FindingsCataloguesTest, PictureSelectorsChangeAtTheirOwnBoundaries) {
       {1000, '1'}, {40, '1'}, {39, '2'}, {30, '2'}, {29, '3'}, {25, '3'}, {24, '4'},
       {21, '4'},   {20, '5'}, {17, '5'}, {16, '6'}, {1, '6'},  {0, '0'},  {-5, '0'}};
   for (const auto& [n, picture] : burdenLevel)
-    EXPECT_EQ(preparations::FAAApoc(n), kPic + "PocetAAA" + picture + ".jpg") << n;
+    EXPECT_EQ(catalogues::FAAApoc(n), kPic + "PocetAAA" + picture + ".jpg") << n;
   const std::vector<std::pair<int, char>> programCount = {
       {500, '1'}, {30, '1'}, {29, '2'}, {26, '2'}, {25, '3'}, {22, '3'}, {21, '4'},
       {16, '4'},  {15, '5'}, {10, '5'}, {9, '6'},  {1, '6'},  {0, '0'},  {-1, '0'}};
   for (const auto& [n, picture] : programCount)
-    EXPECT_EQ(preparations::FAFRpoc(n), kPic + "FreqPic" + picture + ".jpg") << n;
+    EXPECT_EQ(catalogues::FAFRpoc(n), kPic + "FreqPic" + picture + ".jpg") << n;
 }
 
 TEST(FindingsCataloguesTest, ChakraAndQInformatikaPicturesAndDecadeLabels) {
@@ -192,8 +192,8 @@ std::size_t codePoints(const std::string& s) {
   return n;
 }
 
-const preparations::NameTables::Table& table(const char* name) {
-  const auto* t = preparations::nameTables().find(name);
+const catalogues::NameTables::Table& table(const char* name) {
+  const auto* t = catalogues::nameTables().find(name);
   if (!t) throw std::logic_error(std::string("no table ") + name);
   return *t;
 }
@@ -226,18 +226,18 @@ TEST(FindingsCataloguesTest, TranslationsKeepTheLayoutOfTheirCatalogue) {
     for (int l : {kDe, kSv, kRu})
       EXPECT_EQ(codePoints(texts[l]), codePoints(texts[kCs])) << "FAZateze " << index << " language " << l;
   for (int n = 1; n <= 7; ++n) {
-    const std::string capital = preparations::FACakra(n, kEn);
-    EXPECT_EQ(preparations::FACakraEntropy(n, kEn), capital) << n;
-    EXPECT_EQ(preparations::FAQInf(n, kEn), "Q Informatics  " + capital) << n;
+    const std::string capital = catalogues::FACakra(n, kEn);
+    EXPECT_EQ(catalogues::FACakraEntropy(n, kEn), capital) << n;
+    EXPECT_EQ(catalogues::FAQInf(n, kEn), "Q Informatics  " + capital) << n;
     for (int l : {kCs, kDe, kSv, kRu}) {
-      EXPECT_EQ(preparations::FACakra(n, l), preparations::FACakraEntropy(n, l) + "  " + capital)
+      EXPECT_EQ(catalogues::FACakra(n, l), catalogues::FACakraEntropy(n, l) + "  " + capital)
           << n << " language " << l;
-      const std::string q = preparations::FAQInf(n, l);
+      const std::string q = catalogues::FAQInf(n, l);
       EXPECT_EQ(q.substr(0, 2), "Q ") << n << " language " << l;
       EXPECT_EQ(q.substr(q.size() - capital.size() - 2), "  " + capital) << n << " language " << l;
     }
     for (int l = kCs; l <= kRu; ++l)
-      EXPECT_EQ(preparations::FABachTextcakra1(n, l).substr(0, 3), std::to_string(n) + ". ")
+      EXPECT_EQ(catalogues::FABachTextcakra1(n, l).substr(0, 3), std::to_string(n) + ". ")
           << n << " language " << l;
   }
 }

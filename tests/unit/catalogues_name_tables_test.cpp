@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "preparations/name_tables.h"
+#include "catalogues/name_tables.h"
 
-using preparations::NameTables;
+using catalogues::NameTables;
 
 namespace {
 
@@ -58,7 +58,7 @@ TEST(NameTablesTest, MalformedTablesNameTheirLine) {
 }
 
 TEST(NameTablesTest, TheCompiledTablesParse) {
-  EXPECT_NO_THROW(preparations::nameTables());
+  EXPECT_NO_THROW(catalogues::nameTables());
 }
 
 }  // namespace

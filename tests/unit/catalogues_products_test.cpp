@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "preparations/product_catalogues.h"
+#include "catalogues/product_catalogues.h"
 #include "sys/temp_root.h"
 
-namespace p = preparations;
+namespace p = catalogues;
 
 namespace {
 

@@ -16,12 +16,12 @@
 #include <string>
 #include <vector>
 
-#include "app/catalogue.h"
-#include "app/main_window.h"
+#include "app/main_window/main_window.h"
 #include "app/program.h"
-#include "clients/client_card.h"
-#include "detection/results_store.h"
+#include "core/catalogue.h"
 #include "detection_fixtures.h"
+#include "records/client_card.h"
+#include "records/results_store.h"
 #include "sys/datetime.h"
 #include "sys/files.h"
 #include "sys/temp_root.h"
@@ -141,17 +141,17 @@ class ClientCrashTest : public ::testing::Test {
     root = std::make_unique<sys::TempDataRoot>();
     testing_fixtures::writeNovakCard();
     sys::ForceDirectories("C:\\WooFqDaz9\\ClientDatFull");
-    auto results = std::make_unique<detection::Vysledkyklient>();
-    detection::clearResults(*results, now - 40);
+    auto results = std::make_unique<records::Vysledkyklient>();
+    records::clearResults(*results, now - 40);
     results->AKTt[0][0] = 30;
-    auto pathogens = std::make_unique<detection::Vysledkyklientpatog>();
+    auto pathogens = std::make_unique<records::Vysledkyklientpatog>();
     for (int slot = 0; slot < 30; ++slot) {
       results->Vdatum[slot] = now - 40 - slot;
       results->VHL[slot][0][0] = {1000.0 + slot, 5};
       pathogens->Vpatog[slot][0] = {static_cast<std::uint16_t>(slot + 1), 50, 0};
     }
-    detection::writeResults("C:\\WooFqDaz9\\ClientDatFull\\197503121.dat", *results);
-    detection::writePathogens("C:\\WooFqDaz9\\ClientDatFull\\197503121.dtt", *pathogens);
+    records::writeResults("C:\\WooFqDaz9\\ClientDatFull\\197503121.dat", *results);
+    records::writePathogens("C:\\WooFqDaz9\\ClientDatFull\\197503121.dtt", *pathogens);
     sys::writeLines("C:\\WooFqDaz9\\Patgn0.txt", {"Alpha", "Beta", "Gamma", "Delta"});
     for (const char* marker : {"DBlockPtg.dat", "RozsSWE.dat", "customer15.dat"})
       sys::replaceFile(std::string("C:\\WooFqDaz9\\") + marker, "");
@@ -176,7 +176,7 @@ class ClientCrashTest : public ::testing::Test {
   void expectOneCardPerIdent() const {
     std::set<std::string> idents;
     for (const std::string& name : sys::listFiles("C:\\NelvoTherapy\\QDBZ5", "*.txt")) {
-      const auto card = clients::parseCard(sys::readLines("C:\\NelvoTherapy\\QDBZ5\\" + name));
+      const auto card = records::parseCard(sys::readLines("C:\\NelvoTherapy\\QDBZ5\\" + name));
       EXPECT_TRUE(idents.insert(card.SoubAdrdat).second) << "two cards name " << card.SoubAdrdat;
     }
   }
@@ -291,8 +291,8 @@ TEST_F(ClientCrashTest, RefusedChangesLeaveTheClientWhole) {
     for (const std::string& line : log) {
       const bool names = line.find(c.named) != std::string::npos;
       if (c.text)
-        told |= names && line == ui::fillIn(app::FATisk(c.op == Operation::Scan ? "Unit1" : "Unit2", c.text,
-                                                        run.main->Languagem),
+        told |= names && line == ui::fillIn(core::FATisk(c.op == Operation::Scan ? "Unit1" : "Unit2", c.text,
+                                                         run.main->session().Languagem),
                                             {c.named});
       else
         told |= names && line.rfind("Error: ", 0) == 0;

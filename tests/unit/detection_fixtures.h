@@ -5,14 +5,14 @@
 #include <cstring>
 
 #include "client_fixture.h"
-#include "clients/client_card.h"
+#include "records/client_card.h"
 
 namespace testing_fixtures {
 
 // An entry of the recent-person list; the names are bytes of the code page, at most 40 each.
-inline clients::Klienttype personEntry(const char* first, const char* surname, double when, int d, int m,
+inline records::Klienttype personEntry(const char* first, const char* surname, double when, int d, int m,
                                        int y) {
-  clients::Klienttype k;
+  records::Klienttype k;
   k.jjLength = static_cast<std::uint8_t>(std::strlen(first));
   std::memcpy(k.jj, first, k.jjLength);
   k.ppLength = static_cast<std::uint8_t>(std::strlen(surname));

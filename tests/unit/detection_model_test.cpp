@@ -23,6 +23,7 @@
 namespace {
 
 using namespace detection;
+using namespace records;
 
 // A scripted generator: each call takes the next queued value (v mod n) and is recorded. Random(10)
 // (the digits of the programs, the only calls with that argument) gives `digit` without taking from

@@ -78,7 +78,7 @@ using testing_fixtures::personEntry;
 TEST(RecencyTest, TheSamePersonIsFoundWithoutAccentsAndCase) {
   const detection::PersonIdentity client{"Jan", "Novák", 12, 3, 1975};
   struct Case {
-    clients::Klienttype entry;
+    records::Klienttype entry;
     bool same;
   };
   const Case cases[] = {

@@ -1,6 +1,6 @@
 // The check of a results record's doubles: the first value no scan can have stored is named by
 // its detection, list, entry and field; every value a scan stores passes.
-#include "detection/results_check.h"
+#include "records/results_check.h"
 
 #include <gtest/gtest.h>
 
@@ -11,22 +11,22 @@
 #include <string>
 #include <vector>
 
-#include "app/catalogue.h"
+#include "core/catalogue.h"
 #include "detection/detection_model.h"
 #include "sys/datetime.h"
 #include "ui/services.h"
 
 namespace {
 
-using detection::InvalidValue;
+using records::InvalidValue;
 using Field = InvalidValue::Field;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
 // A record as a scan leaves it: two detections with programs at the model's extremes.
-std::unique_ptr<detection::Vysledkyklient> scannedRecord() {
-  auto r = std::make_unique<detection::Vysledkyklient>();
+std::unique_ptr<records::Vysledkyklient> scannedRecord() {
+  auto r = std::make_unique<records::Vysledkyklient>();
   r->AKTt[0] = {2, 1, 1};
   for (int a = 0; a < 2; ++a) {
     auto& lists = r->VHL[static_cast<std::size_t>(a)];
@@ -44,10 +44,10 @@ std::unique_ptr<detection::Vysledkyklient> scannedRecord() {
 }
 
 TEST(ResultsCheckTest, ValuesAScanStoresPass) {
-  EXPECT_EQ(detection::findInvalidValue(*scannedRecord()), std::nullopt);
+  EXPECT_EQ(records::findInvalidValue(*scannedRecord()), std::nullopt);
   // A new client's record: all zero, the date 30.12.1899 in unused slots of an old file.
-  auto zero = std::make_unique<detection::Vysledkyklient>();
-  EXPECT_EQ(detection::findInvalidValue(*zero), std::nullopt);
+  auto zero = std::make_unique<records::Vysledkyklient>();
+  EXPECT_EQ(records::findInvalidValue(*zero), std::nullopt);
 }
 
 // Always the same draw: 0 (every digit 0) or the largest (every digit 9), so that the programs,
@@ -62,15 +62,15 @@ struct Constant : ui::Random {
 TEST(ResultsCheckTest, TheModelsOwnDetectionsPass) {
   for (const int sensitivity : {10, 120, 150}) {
     for (const bool largest : {false, true}) {
-      auto store = std::make_unique<detection::ResultsStore>();
+      auto store = std::make_unique<records::ResultsStore>();
       Constant random(largest);
       for (int scan = 0; scan < 3; ++scan) {
-        detection::takeSnapshot(*store);
+        records::takeSnapshot(*store);
         detection::startSlot(*store, {}, false, random);
         detection::drawPrograms(*store, sensitivity, 1, 3, random);
-        detection::shiftAndStore(*store, 10, sys::encodeDate(2026, 12, 12) + scan, false);
+        records::shiftAndStore(*store, 10, sys::encodeDate(2026, 12, 12) + scan, false);
       }
-      EXPECT_EQ(detection::findInvalidValue(store->Klientdata), std::nullopt)
+      EXPECT_EQ(records::findInvalidValue(store->Klientdata), std::nullopt)
           << "sensitivity " << sensitivity << (largest ? ", largest draws" : ", draws of 0");
       if (largest) {
         EXPECT_NEAR(store->Klientdata.VHL[0][2][0][0], 984.33, 0.01) << "list 3 at its highest";
@@ -99,9 +99,9 @@ TEST(ResultsCheckTest, NamesTheValueThatCannotBeStored) {
       {"huge count", 1, 1, 71, 1, 1e300, InvalidValue{1, Field::ListHeader, 1, 71}},
       {"NaN minutes of the list", 1, 2, 71, 2, kNaN, InvalidValue{1, Field::ListHeader, 2, 71}},
       {"negative total time", 2, 1, 73, 1, -1, InvalidValue{2, Field::ListHeader, 1, 73}},
-      {"just above the largest list value", 1, 1, 3, 1, std::nextafter(detection::kLargestListValue, kInf),
+      {"just above the largest list value", 1, 1, 3, 1, std::nextafter(records::kLargestListValue, kInf),
        InvalidValue{1, Field::Frequency, 1, 3}},
-      {"the largest list value", 1, 1, 3, 1, detection::kLargestListValue, std::nullopt},
+      {"the largest list value", 1, 1, 3, 1, records::kLargestListValue, std::nullopt},
       {"an unused list", 1, 5, 1, 1, kNaN, InvalidValue{1, Field::Frequency, 5, 1}},
       {"a slot beyond the count", 70, 1, 1, 2, -kInf, InvalidValue{70, Field::Minutes, 1, 1}},
       {"NaN date", 2, 0, 0, 0, kNaN, InvalidValue{2, Field::Date, 0, 0}},
@@ -118,7 +118,7 @@ TEST(ResultsCheckTest, NamesTheValueThatCannotBeStored) {
     else
       r->VHL[static_cast<std::size_t>(c.slot - 1)][static_cast<std::size_t>(c.list - 1)]
             [static_cast<std::size_t>(c.entry - 1)][static_cast<std::size_t>(c.k - 1)] = c.value;
-    const std::optional<InvalidValue> found = detection::findInvalidValue(*r);
+    const std::optional<InvalidValue> found = records::findInvalidValue(*r);
     EXPECT_EQ(found.has_value(), c.found.has_value()) << c.what;
     if (found && c.found) {
       EXPECT_TRUE(*found == *c.found) << c.what;
@@ -131,7 +131,7 @@ TEST(ResultsCheckTest, TheFirstInTheFilesOrderIsNamed) {
   r->Vdatum[0] = kNaN;
   r->VHL[0][2][9][0] = kNaN;
   r->VHL[1][0][0][0] = kNaN;
-  const auto found = detection::findInvalidValue(*r);
+  const auto found = records::findInvalidValue(*r);
   ASSERT_TRUE(found);
   EXPECT_TRUE(*found == (InvalidValue{1, Field::Frequency, 3, 10}));
 }
@@ -139,14 +139,14 @@ TEST(ResultsCheckTest, TheFirstInTheFilesOrderIsNamed) {
 // The main window's message, built as the callers build it: text 9021 with the file and the
 // named value.
 std::string message(const InvalidValue& v, int language) {
-  const std::string value = ui::fillIn(app::FATisk("Unit1", v.text(), language), v.values());
-  return ui::fillIn(app::FATisk("Unit1", 9021, language),
+  const std::string value = ui::fillIn(core::FATisk("Unit1", v.text(), language), v.values());
+  return ui::fillIn(core::FATisk("Unit1", 9021, language),
                     {"C:\\WooFqDaz9\\ClientDatFull\\197503121.dat", value});
 }
 
 TEST(ResultsCheckTest, TheMessageNamesTheFileAndTheValue) {
   EXPECT_EQ(
-      message({3, Field::Frequency, 1, 5}, app::kEnglish),
+      message({3, Field::Frequency, 1, 5}, core::kEnglish),
       "The results file \"C:\\WooFqDaz9\\ClientDatFull\\197503121.dat\" is damaged: it holds a value that "
       "is not a valid number (measurement 3, list 1, program 5, frequency). It was neither read nor "
       "overwritten; the client's results are left as they were.");
@@ -156,11 +156,11 @@ TEST(ResultsCheckTest, TheMessageNamesTheFileAndTheValue) {
     const char* named;
   };
   const NameCase cases[] = {
-      {{3, Field::Minutes, 2, 69}, app::kEnglish, "(measurement 3, list 2, program 69, time)"},
-      {{70, Field::ListHeader, 3, 71}, app::kEnglish, "(measurement 70, list 3, counts and totals)"},
-      {{1, Field::Date, 0, 0}, app::kEnglish, "(measurement 1, date)"},
-      {{1, Field::Date, 0, 0}, app::kCzech, "(detekce 1, datum)"},
-      {{2, Field::Frequency, 3, 4}, app::kGerman, "(Messung 2, Liste 3, Programm 4, Frequenz)"},
+      {{3, Field::Minutes, 2, 69}, core::kEnglish, "(measurement 3, list 2, program 69, time)"},
+      {{70, Field::ListHeader, 3, 71}, core::kEnglish, "(measurement 70, list 3, counts and totals)"},
+      {{1, Field::Date, 0, 0}, core::kEnglish, "(measurement 1, date)"},
+      {{1, Field::Date, 0, 0}, core::kCzech, "(detekce 1, datum)"},
+      {{2, Field::Frequency, 3, 4}, core::kGerman, "(Messung 2, Liste 3, Programm 4, Frequenz)"},
   };
   for (const NameCase& c : cases) {
     const std::string text = message(c.value, c.language);

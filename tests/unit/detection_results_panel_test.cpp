@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/main_window.h"
+#include "app/main_window/main_window.h"
 #include "app/program.h"
-#include "detection/results_store.h"
+#include "records/results_store.h"
 #include "sys/datetime.h"
 #include "sys/temp_root.h"
 #include "ui/form.h"
@@ -34,7 +34,7 @@ class ResultsPanelTest : public ::testing::Test {
   ui::HeadlessToolkit kit;
   app::Program program{kit.app};
   app::TForm1* main = nullptr;
-  detection::Vysledkyklient* data = nullptr;
+  records::Vysledkyklient* data = nullptr;
   const double today = sys::encodeDateTime({2026, 12, 12, 10, 0, 0, 0});
   const std::string savedFormat = sys::shortDateFormat();
 
@@ -48,7 +48,7 @@ class ResultsPanelTest : public ::testing::Test {
     main->get<ui::Edit>("PRSAdresaData").SetText(kResults);
     main->get<ui::Edit>("PRSKamKoukam").SetText("1");
     data = &main->store().Klientdata;
-    detection::clearResults(*data, today);
+    records::clearResults(*data, today);
   }
   void TearDown() override { sys::setShortDateFormat(savedFormat); }
 
@@ -136,7 +136,7 @@ TEST_F(ResultsPanelTest, ADetectionOfEarlierTodayHasNoDateLines) {
 // The stored dates of a results file without detections are those of its creation; the panel
 // then shows the bare lists, and the follow-up programs of number 0.
 TEST_F(ResultsPanelTest, AClientWithoutDetectionsShowsTheBareListsAndZeroCounts) {
-  detection::clearResults(*data, sys::encodeDateTime({2026, 11, 30, 8, 0, 0, 0}));
+  records::clearResults(*data, sys::encodeDateTime({2026, 11, 30, 8, 0, 0, 0}));
   show();
   EXPECT_EQ(items("Frequency"),
             (Lines{"Data z detekce", "ze dne: 30.11.2026", "", "Nelvo Komplex", "",
@@ -249,7 +249,7 @@ TEST_F(ResultsPanelTest, TheFollowUpProgramsShowTheirNamesAndMarks) {
       {1, 19, 0, 13, 0, "    ?????", "    ?????"},
   };
   for (const FollowUpCase& c : cases) {
-    main->Languagem = c.language;
+    main->session().Languagem = c.language;
     chakra(1, 52, 1, c.program);
     chakra(1, 52, 2, c.power);
     chakra(1, 52, 3, c.programMark);
@@ -302,7 +302,7 @@ TEST_F(ResultsPanelTest, TheWorkingCopiesAreFilledFromTheStoredRecord) {
   programs(70, 5, {{1.5, 2}}, 1, 2);
   data->VZAT[69][4][0] = {7, 8, 1};
   show();
-  const detection::ResultsStore& s = main->store();
+  const records::ResultsStore& s = main->store();
   EXPECT_EQ(s.vysledky[69][4][0][0], 1.5);
   EXPECT_EQ(s.VVZAT[69][4][0][1], 8);
 }
@@ -335,17 +335,17 @@ TEST_F(ResultsPanelTest, AMissingPathOrFileIsReportedAndLeavesThePanel) {
   for (const char* name : kResultButtons) main->get(name).SetEnabled(false);
 
   main->get<ui::Edit>("PRSAdresaData").Clear();
-  main->SoubAdrdat = "unchanged";
+  main->session().SoubAdrdat = "unchanged";
   show();
   EXPECT_EQ(kit.dialogs.takeLog(), Lines{"No Address DatKlCest 5"});
-  EXPECT_EQ(main->SoubAdrdat, "unchanged");
+  EXPECT_EQ(main->session().SoubAdrdat, "unchanged");
 
   const std::string missing = "C:\\WooFqDaz9\\ClientDatFull\\198002011.dat";
   main->get<ui::Edit>("PRSAdresaData").SetText(missing);
   main->get<ui::Label>("PocitdlSCAN").Show();
   show();
   EXPECT_EQ(kit.dialogs.takeLog(), Lines{"Error Data to ZapsatFr"});
-  EXPECT_EQ(main->SoubAdrdat, missing);
+  EXPECT_EQ(main->session().SoubAdrdat, missing);
   EXPECT_FALSE(main->get("PocitdlSCAN").Visible());
 
   EXPECT_EQ(items("Frequency"), before);
@@ -356,7 +356,7 @@ TEST_F(ResultsPanelTest, AMissingPathOrFileIsReportedAndLeavesThePanel) {
 TEST_F(ResultsPanelTest, TheListsFontFollowsTheSharedFontSize) {
   const struct { int scale, points; } cases[] = {{8, 8}, {11, 8}, {12, 10}, {14, 10}};
   for (const auto& c : cases) {
-    main->ScaleFontTXT = c.scale;
+    main->session().ScaleFontTXT = c.scale;
     show();
     for (const char* list : {"Frequency", "Frequency1", "Frequency2"})
       EXPECT_EQ(main->get(list).FontSize(), c.points) << c.scale << " " << list;
@@ -364,7 +364,7 @@ TEST_F(ResultsPanelTest, TheListsFontFollowsTheSharedFontSize) {
 }
 
 TEST_F(ResultsPanelTest, EnglishTexts) {
-  main->Languagem = 1;
+  main->session().Languagem = 1;
   put("ProcZobr.dat");
   data->Vdatum[0] = sys::encodeDate(2026, 12, 1);
   programs(1, 2, {{95.5, 4}}, 1, 4);

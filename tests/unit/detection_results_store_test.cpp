@@ -1,4 +1,4 @@
-#include "detection/results_store.h"
+#include "records/results_store.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@
 namespace {
 
 using namespace std::string_view_literals;
-using namespace detection;
+using namespace records;
 namespace fs = std::filesystem;
 
 constexpr const char* kResults = "C:\\WooFqDaz9\\ClientDatFull\\197503121.dat";

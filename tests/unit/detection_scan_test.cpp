@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "app/main_window.h"
+#include "app/main_window/main_window.h"
 #include "app/program.h"
-#include "detection/results_store.h"
 #include "detection_fixtures.h"
+#include "records/results_store.h"
 #include "sys/datetime.h"
 #include "sys/files.h"
 #include "sys/record_file.h"
@@ -43,11 +43,11 @@ class ScanTest : public ::testing::Test {
 
   // Results holding `count` detections, then the client opened with Open.
   void openClient(int count) {
-    auto results = std::make_unique<detection::Vysledkyklient>();
-    detection::clearResults(*results, kit.clock.now() - 40);
+    auto results = std::make_unique<records::Vysledkyklient>();
+    records::clearResults(*results, kit.clock.now() - 40);
     results->AKTt[0][0] = static_cast<std::uint8_t>(count);
     sys::ForceDirectories("C:\\WooFqDaz9\\ClientDatFull");
-    detection::writeResults(kResults, *results);
+    records::writeResults(kResults, *results);
     kit.dialogs.queueChoice(kCard);
     ui::userClick(main->get("Otevrit"));
     kit.dialogs.takeLog();
@@ -218,10 +218,10 @@ TEST_F(ScanTest, UnusableHoursAndDamagedValuesAreNamed) {
   // A value no scan stores, written since the client was opened.
   openClient(2);
   std::vector<std::string> log;
-  auto results = std::make_unique<detection::Vysledkyklient>();
-  detection::readResults(kResults, *results);
+  auto results = std::make_unique<records::Vysledkyklient>();
+  records::readResults(kResults, *results);
   results->VHL[1][0][70][0] = std::numeric_limits<double>::quiet_NaN();
-  detection::writeResults(kResults, *results);
+  records::writeResults(kResults, *results);
   const std::string damaged = root.get(kResultsHost);
   log = scan();
   ASSERT_EQ(log.size(), 1u);

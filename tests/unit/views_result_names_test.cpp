@@ -1,4 +1,4 @@
-#include "views/result_names.h"
+#include "catalogues/result_names.h"
 
 #include <gtest/gtest.h>
 
@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "app/catalogue.h"
-#include "preparations/name_tables.h"
+#include "catalogues/name_tables.h"
+#include "core/catalogue.h"
 #include "sys/temp_root.h"
 
-using views::callResultNameFunction;
+using catalogues::callResultNameFunction;
 
 namespace {
 
@@ -91,25 +91,26 @@ TEST(ResultNamesTest, FollowUpProgramFilesWithAndWithoutTheNewFirmware) {
       {19, kEn, true, ""},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(views::FACestNvt(c.n, c.language, c.newFirmware), c.expected)
+    EXPECT_EQ(catalogues::FACestNvt(c.n, c.language, c.newFirmware), c.expected)
         << c.n << " " << c.language << " " << c.newFirmware;
   // The file names follow the program names: Czech, or with "E" the device's English name.
   for (int n = 1; n <= 18; ++n) {
-    EXPECT_EQ(views::FACestNvt(n, kCs, false), kDir + views::FAPrgNelvo(n, kCs) + ".txt") << n;
-    const std::string abroad = n == 7 || n == 18 ? views::FAPrgNelvo(n, kEn) : views::FAPrgNelvo(n, kCs);
-    EXPECT_EQ(views::FACestNvt(n, kEn, false), kDir + abroad + "E.txt") << n;
+    EXPECT_EQ(catalogues::FACestNvt(n, kCs, false), kDir + catalogues::FAPrgNelvo(n, kCs) + ".txt") << n;
+    const std::string abroad =
+        n == 7 || n == 18 ? catalogues::FAPrgNelvo(n, kEn) : catalogues::FAPrgNelvo(n, kCs);
+    EXPECT_EQ(catalogues::FACestNvt(n, kEn, false), kDir + abroad + "E.txt") << n;
   }
 }
 
 TEST(ResultNamesTest, TheFirmwareMarkerIsReadFromTheDataDirectory) {
   sys::TempDataRoot root;
   std::filesystem::create_directories(root.host("C/WooFqDaz9"));
-  EXPECT_EQ(views::FACestNvt(2, kCs), kDir + "LowQ.txt");
+  EXPECT_EQ(catalogues::FACestNvt(2, kCs), kDir + "LowQ.txt");
   EXPECT_EQ(callResultNameFunction("FACestNvt", {2}, kEn), kDir + "LowQE.txt");
   root.put("C/WooFqDaz9/datNewVesion.dat", "");
-  EXPECT_EQ(views::FACestNvt(2, kCs), kDir + "QQLowQ.txt");
+  EXPECT_EQ(catalogues::FACestNvt(2, kCs), kDir + "QQLowQ.txt");
   EXPECT_EQ(callResultNameFunction("FACestNvt", {2}, kEn), kDir + "QQLowQE.txt");
-  EXPECT_EQ(views::FACestNvt(0, kCs), "");
+  EXPECT_EQ(catalogues::FACestNvt(0, kCs), "");
 }
 
 TEST(ResultNamesTest, UnknownNamesAndWrongArgumentCounts) {
@@ -123,7 +124,7 @@ TEST(ResultNamesTest, UnknownNamesAndWrongArgumentCounts) {
 TEST(ResultNamesTest, EveryEntryHasATextInEveryLanguage) {
   for (const char* name :
        {"FADetail", "FAZnacka", "FAPrgNelvo", "FAPrgPw", "FAPrgPwR", "FACestPW", "FACestRoz", "FACestNvt"}) {
-    const auto* table = preparations::nameTables().find(name);
+    const auto* table = catalogues::nameTables().find(name);
     ASSERT_NE(table, nullptr) << name;
     for (const auto& [index, texts] : table->entries) {
       for (int l = kCs; l <= kRu; ++l) EXPECT_NE(texts[l], "") << name << " " << index << " language " << l;
@@ -137,10 +138,10 @@ TEST(ResultNamesTest, EveryEntryHasATextInEveryLanguage) {
 // A detail's name names the region the practitioner picked in the Detail choice.
 TEST(ResultNamesTest, DetailNamesAgreeWithTheDetailChoiceAbroad) {
   for (int n = 1; n <= 7; ++n) {
-    EXPECT_EQ(views::FADetail(n, kCs), app::FATisk("Unit1", 250 + n, kCs)) << n;
+    EXPECT_EQ(catalogues::FADetail(n, kCs), core::FATisk("Unit1", 250 + n, kCs)) << n;
     for (int l : {kDe, kSv, kRu}) {
-      EXPECT_EQ(views::FADetail(n, l), app::FATisk("Unit1", 250 + n, l)) << n << " language " << l;
-      EXPECT_NE(views::FADetail(n, l), views::FADetail(n, kEn)) << n << " language " << l;
+      EXPECT_EQ(catalogues::FADetail(n, l), core::FATisk("Unit1", 250 + n, l)) << n << " language " << l;
+      EXPECT_NE(catalogues::FADetail(n, l), catalogues::FADetail(n, kEn)) << n << " language " << l;
     }
   }
 }

@@ -1,0 +1,81 @@
+#include "app/window_registry.h"
+
+#include <initializer_list>
+#include <vector>
+
+#include "app/main_window/main_window.h"
+#include "clients/client_editor.h"
+#include "core/wait_helper.h"
+
+namespace app {
+
+namespace {
+
+template <class Window>
+std::unique_ptr<ui::Form> make(ui::Application& app, core::Session& session) {
+  return std::make_unique<Window>(app, session);
+}
+
+template <class Window>
+void formCreate(ui::Form& form, core::Session&) {
+  static_cast<Window&>(form).FormCreate();
+}
+
+template <class Window>
+std::string valueOf(const ui::Form& form, const std::string& name) {
+  return static_cast<const Window&>(form).moduleValue(name);
+}
+
+std::vector<WindowRow> buildRows() {
+  // A window still to be built: the wait helper where its unit has one, and hidden buttons that
+  // other windows click.
+  auto plain = [](const char* name, bool waitHelper, std::initializer_list<const char*> hidden = {}) {
+    std::vector<std::string> buttons(hidden.begin(), hidden.end());
+    WindowRow row{name, nullptr, nullptr, nullptr, nullptr};
+    row.make = [name, waitHelper, buttons](ui::Application& app, core::Session&) {
+      auto form = std::make_unique<ui::Form>(app, name);
+      if (waitHelper) core::addWaitHelper(*form);
+      for (const std::string& button : buttons) form->add<ui::Button>(button).SetVisible(false);
+      return std::unique_ptr<ui::Form>(std::move(form));
+    };
+    return row;
+  };
+  std::vector<WindowRow> rows;
+  rows.push_back({"Form1", "Unit1", make<TForm1>, formCreate<TForm1>, valueOf<TForm1>});
+  rows.push_back(
+      {"Form2", "Unit2", make<clients::TForm2>, formCreate<clients::TForm2>, valueOf<clients::TForm2>});
+  rows.push_back(plain("Form3", true));
+  rows.push_back(plain("Form4", true));
+  rows.push_back(plain("Form5", true));
+  rows.push_back(plain("Form6", true));
+  for (const char* name : {"Form7"}) rows.push_back(plain(name, false));
+  rows.push_back(plain("Form8", false, {"vyplnset"}));
+  for (const char* name : {"Form9", "Form10", "Form11", "Form12", "Form13", "Form14", "Form15", "Form16"})
+    rows.push_back(plain(name, false));
+  // The results editor reads the font size again as it is created, with its own default; the
+  // value in force after start-up is its.
+  WindowRow resultsEditor = plain("Form17", true);
+  resultsEditor.created = [](ui::Form&, core::Session& session) { session.rereadFontSizes(8); };
+  rows.push_back(std::move(resultsEditor));
+  for (const char* name : {"Form20", "Form24", "Form25", "Form19", "Form21", "Form22"})
+    rows.push_back(plain(name, false));
+  rows.push_back(plain("Form26", true));
+  for (const char* name : {"Form27", "Form28", "Form29", "Form30", "Form31", "Form32", "Form33"})
+    rows.push_back(plain(name, false));
+  return rows;
+}
+
+}  // namespace
+
+std::span<const WindowRow> windowRegistry() {
+  static const std::vector<WindowRow> rows = buildRows();
+  return rows;
+}
+
+const WindowRow* findWindowRow(const std::string& name) {
+  for (const WindowRow& row : windowRegistry())
+    if (name == row.name || (row.unit && name == row.unit)) return &row;
+  return nullptr;
+}
+
+}  // namespace app
