@@ -5,15 +5,11 @@
 #include <vector>
 
 #include "sys/numbers.h"
+#include "ui/form_builder.h"
 
 namespace app {
 
 namespace {
-
-// Geometry at the designed size; the layout below must give the same values there.
-struct Box {
-  int left, top, width, height;
-};
 
 // The three frequency lists of the results panel, left to right, with the controls that sit in
 // their column. The absolute left of each caption is a fixed fraction of the window's width.
@@ -65,83 +61,10 @@ int bottom(const ui::Control& c) {
   return c.Top() + c.Height();
 }
 
-class Builder {
- public:
-  explicit Builder(ui::Form& form) : form_(form) {}
-
-  template <class T>
-  T& add(const std::string& name, Box b, ui::Panel* parent = nullptr) {
-    T& c = form_.add<T>(name, parent);
-    c.SetBounds(b.left, b.top, b.width, b.height);
-    return c;
-  }
-  ui::Button& glass(const std::string& name, Box b, ui::Panel* parent = nullptr) {
-    auto& button = add<ui::Button>(name, b, parent);
-    button.SetGlass(true);
-    return button;
-  }
-  ui::Label& label(const std::string& name, Box b, ui::Panel* parent = nullptr) {
-    return add<ui::Label>(name, b, parent);
-  }
-  ui::Label& label(const std::string& name, Box b, const std::string& caption, ui::Panel* parent = nullptr) {
-    auto& l = add<ui::Label>(name, b, parent);
-    l.SetCaption(caption);
-    return l;
-  }
-  // A field that shows a value but takes no input.
-  ui::Edit& display(const std::string& name, Box b, ui::Panel* parent = nullptr) {
-    auto& e = add<ui::Edit>(name, b, parent);
-    e.SetReadOnly(true);
-    return e;
-  }
-  ui::Edit& clientField(const std::string& name, Box b, const std::string& text = "") {
-    auto& e = add<ui::Edit>(name, b);
-    e.SetText(text);
-    e.SetEnabled(false);
-    return e;
-  }
-  ui::ScrollBar& scroll(const std::string& name, Box b, int position, int min, int max,
-                        ui::Panel* parent = nullptr) {
-    auto& s = add<ui::ScrollBar>(name, b, parent);
-    s.SetParams(position, min, max);
-    return s;
-  }
-  ui::RadioGroup& radio(const std::string& name, Box b, std::vector<std::string> items, int columns,
-                        ui::Panel* parent = nullptr) {
-    auto& r = add<ui::RadioGroup>(name, b, parent);
-    r.SetColumns(columns);
-    if (!items.empty()) {
-      r.SetItems(std::move(items));
-      r.SetItemIndex(0);
-    }
-    return r;
-  }
-  ui::CheckBox& mark(const std::string& name, Box b, ui::Panel* parent) {
-    auto& c = add<ui::CheckBox>(name, b, parent);
-    c.SetEnabled(false);
-    return c;
-  }
-  // Controls that only serve the code: subroutine buttons and line buffers.
-  template <class T>
-  T& hidden(const std::string& name, ui::Panel* parent = nullptr) {
-    T& c = form_.add<T>(name, parent);
-    c.Hide();
-    return c;
-  }
-  ui::Timer& timer(const std::string& name, int interval) {
-    auto& t = form_.add<ui::Timer>(name);
-    t.SetInterval(interval);
-    return t;
-  }
-
- private:
-  ui::Form& form_;
-};
-
 }  // namespace
 
 void buildMainWindowControls(ui::Form& form) {
-  Builder b(form);
+  ui::FormBuilder b(form);
 
   // Client column: the buttons leave room for the date even at the Koruvela edition's height.
   const char* clientButtons[] = {"Otevrit", "Novy", "EditN", "BtDelete", "Konec", "BtDeleteData", "Adresar"};
