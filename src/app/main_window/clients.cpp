@@ -28,13 +28,7 @@ namespace {
 constexpr const char* kVegeTextDir = "C:\\WooFqDaz9\\datVTXT\\";
 
 void clearControl(ui::Control* c) {
-  if (!c) return;
-  if (auto* e = dynamic_cast<ui::Edit*>(c))
-    e->Clear();
-  else if (auto* m = dynamic_cast<ui::Memo*>(c))
-    m->Clear();
-  else if (auto* l = dynamic_cast<ui::ListBox*>(c))
-    l->Clear();
+  if (c) c->setMainText("");
 }
 
 }  // namespace

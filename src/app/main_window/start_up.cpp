@@ -24,6 +24,7 @@
 #include "sys/files.h"
 #include "sys/numbers.h"
 #include "ui/application.h"
+#include "ui/form_tables.h"
 
 namespace app {
 
@@ -31,21 +32,6 @@ namespace {
 
 // The window's outer height includes its frame and title bar.
 constexpr int kFrameHeight = 39;
-
-void setText(ui::Control& c, const std::string& text) {
-  if (auto* b = dynamic_cast<ui::Button*>(&c))
-    b->SetCaption(text);
-  else if (auto* l = dynamic_cast<ui::Label*>(&c))
-    l->SetCaption(text);
-  else if (auto* e = dynamic_cast<ui::Edit*>(&c))
-    e->SetText(text);
-  else if (auto* k = dynamic_cast<ui::CheckBox*>(&c))
-    k->SetCaption(text);
-  else if (auto* r = dynamic_cast<ui::RadioGroup*>(&c))
-    r->SetCaption(text);
-  else if (auto* p = dynamic_cast<ui::Panel*>(&c))
-    p->SetCaption(text);
-}
 
 }  // namespace
 
@@ -295,66 +281,71 @@ void TForm1::readOneByteSettings() {
 }
 
 void TForm1::applyTexts() {
-  auto text = [this](const char* name, const std::string& t) { setText(get(name), t); };
-  auto number = [this, &text](std::initializer_list<const char*> names, int volba) {
-    for (const char* name : names) text(name, FATisk(volba));
+  static const ui::TextTable table = {
+      {"Datum_popis", 150},
+      {"Datum_den_popis", 151},
+      {"Datum_mesic_popis", 152},
+      {"Datum_rok_popis", 153},
+      {"Bydliste_popis", 154},
+      {"Poznamka_popis", 155},
+      {"Aktualni_misto", 156},
+      {"Specifikace", 157},
+      {"Vyber_programu1", 18},
+      {"Telefon_popis", 2006},
+      {"Email_Popis", 2007},
+      {"PersonL", 29},
+      {"PersonL2", 58},
+      {"Citlivos_popis2", 417},
+      ui::itemTexts("Detail", 250, 257),
+      ui::itemTexts("Detail1", {258}),
+      {"Otevrit", 202},
+      {"Novy", 201},
+      {"BtDeleteData", 2009},
+      {"Konec", 205},
+      {"Adresar", 203},
+      {"Export", 207},
+      {"Citlivos_popis", 158},
+      {"Antropie", 159},
+      {"Antropie1", 159},
+      {"Graf", 160},
+      {"Preparatytlac", 161},
+      {"Preparatytlac1", 161},
+      {"Export1", 207},
+      {"Frequencytlac", 162},
+      {"Frqadd", 171},
+      {"FrequGENER", 172},
+      {"Celk_cas3", 170},
+      {"Celk_cas6", 170},
+      {"Celk_cas4", 163},
+      {"Poce_nalezu3", 601},
+      {"Poce_nalezu5", 601},
+      {"Poce_nalezu4", 602},
+      {"Poce_nalezu6", 602},
+      {"Frequency_popis", 164},
+      {"Frequency_popis4", 164},
+      {"Frequency_popis2", 164},
+      {"Frequency_popis0", 16400},
+      {"Frequency_popis40", 16400},
+      {"Frequency_popis20", 16400},
+      {"Vyber_programu3", 165},
+      {"Q_Inform_popis", 166},
+      {"QInformPurple", 168},
   };
-  number({"Datum_popis"}, 150);
-  number({"Datum_den_popis"}, 151);
-  number({"Datum_mesic_popis"}, 152);
-  number({"Datum_rok_popis"}, 153);
-  number({"Bydliste_popis"}, 154);
-  number({"Poznamka_popis"}, 155);
-  number({"Aktualni_misto"}, 156);
-  number({"Specifikace"}, 157);
-  number({"Vyber_programu1"}, 18);
-  number({"Telefon_popis"}, 2006);
-  number({"Email_Popis"}, 2007);
-  number({"PersonL"}, 29);
-  number({"PersonL2"}, 58);
-  number({"Citlivos_popis2"}, 417);
-
-  std::vector<std::string> details;
-  for (int n = 250; n <= 257; ++n) details.push_back(FATisk(n));
-  auto& detail = get<ui::RadioGroup>("Detail");
-  detail.SetItems(details);
-  detail.SetItemIndex(0);
-  get<ui::RadioGroup>("Detail1").SetItems({FATisk(258)});
+  ui::applyTexts(*this, table, [this](int n) { return FATisk(n); });
+  // Chosen items and texts that are not one catalogue number. No handler they fire reads the
+  // table's texts, so setting them after it changes nothing.
+  get<ui::RadioGroup>("Detail").SetItemIndex(0);
   std::vector<std::string> extensions{"---"};
   for (int n = 1; n <= 9; ++n) extensions.push_back(catalogues::FAPrgPwR(n, session_.Languagem));
   auto& extension = get<ui::RadioGroup>("Rozsirene");
   extension.SetItems(extensions);
   extension.SetItemIndex(0);
-
-  number({"Otevrit"}, 202);
-  number({"Novy"}, 201);
-  text("BtDelete", std::string(6, ' ') + FATisk(440));
-  number({"BtDeleteData"}, 2009);
-  text("EditN", session_.Languagem == core::kSwedish ? "  Redigera" : "          Edit");
-  number({"Konec"}, 205);
-  number({"Adresar"}, 203);
-  number({"Export"}, 207);
-  text("TherapRepat", "Nelvo T << >>");
-  text("TherapRepat2", "Nelvo T //*//*//");
-  number({"Citlivos_popis"}, 158);
-  number({"Antropie", "Antropie1"}, 159);
-  number({"Graf"}, 160);
-  number({"Preparatytlac", "Preparatytlac1"}, 161);
-  number({"Export1"}, 207);
-  number({"Frequencytlac"}, 162);
-  number({"Frqadd"}, 171);
-  number({"FrequGENER"}, 172);
-  number({"Celk_cas3", "Celk_cas6"}, 170);
-  number({"Celk_cas4"}, 163);
-  number({"Poce_nalezu3", "Poce_nalezu5"}, 601);
-  number({"Poce_nalezu4", "Poce_nalezu6"}, 602);
-  number({"Frequency_popis", "Frequency_popis4", "Frequency_popis2"}, 164);
-  number({"Frequency_popis0", "Frequency_popis40", "Frequency_popis20"}, 16400);
-  number({"Vyber_programu3"}, 165);
-  number({"Q_Inform_popis"}, 166);
+  get("BtDelete").setMainText(std::string(6, ' ') + FATisk(440));
+  get("EditN").setMainText(session_.Languagem == core::kSwedish ? "  Redigera" : "          Edit");
+  get("TherapRepat").setMainText("Nelvo T << >>");
+  get("TherapRepat2").setMainText("Nelvo T //*//*//");
   const bool mirt = !koruvelaLG() && core::settings::exists("VVnvt.DLL");
-  number({"Dalsi_prg_popis"}, mirt ? 7 : 167);
-  number({"QInformPurple"}, 168);
+  get("Dalsi_prg_popis").setMainText(FATisk(mirt ? 7 : 167));
 }
 
 void TForm1::applyFontSizes() {
