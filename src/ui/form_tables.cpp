@@ -78,7 +78,7 @@ ValueTable::ValueTable(std::initializer_list<Row> rows) {
 
 std::string ValueTable::lookup(const std::string& name) const {
   auto it = rows_.find(name);
-  if (it == rows_.end()) throw std::invalid_argument("unknown module value " + name);
+  if (it == rows_.end()) throw std::invalid_argument("no module value " + name);
   return it->second();
 }
 

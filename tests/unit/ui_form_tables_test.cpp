@@ -258,7 +258,7 @@ TEST(ValueTableTest, RowsReadTheMembersWhenAskedAndUnknownNamesFail) {
     table.lookup("limit");
     ADD_FAILURE() << "names are exact";
   } catch (const std::invalid_argument& e) {
-    EXPECT_STREQ(e.what(), "unknown module value limit");
+    EXPECT_STREQ(e.what(), "no module value limit");
   }
   EXPECT_THROW((ui::ValueTable{ui::valueRow("Limit", m.Limit), ui::valueRow("Limit", m.zaporne)}),
                std::logic_error);

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -22,10 +21,64 @@
 #include "sys/files.h"
 #include "sys/numbers.h"
 #include "ui/application.h"
+#include "ui/form_tables.h"
 
 namespace app {
 
-TForm1::TForm1(ui::Application& app, core::Session& session) : ui::Form(app, "Form1"), session_(session) {
+TForm1::TForm1(ui::Application& app, core::Session& session)
+    : ui::Form(app, "Form1"),
+      session_(session),
+      values_{
+          ui::valueRow("Languagem", session_.Languagem),
+          ui::valueRow("otevrsoubor", otevrsoubor),
+          ui::valueRow("AnmimalNE", AnmimalNE),
+          ui::valueRow("InfoTherap", InfoTherap),
+          ui::valueRow("SeupOpak", SeupOpak),
+          ui::valueRow("NEZobrVPrep", NEZobrVPrep),
+          ui::valueRow("Frequencadd", Frequencadd),
+          ui::valueRow("Limit", session_.Limit),
+          ui::valueRow("Citldat", Citldat),
+          ui::valueRow("ScaleFontTXT", session_.ScaleFontTXT),
+          ui::valueRow("ScaleFontTXTSec", session_.ScaleFontTXTSec),
+          ui::valueRow("NameWindowT", session_.NameWindowT),
+          ui::valueRow("NadpisWindowT", session_.NadpisWindowT),
+          ui::valueRow("AdrLogoT", session_.AdrLogoT),
+          ui::valueRow("WindowsColorT", session_.WindowsColorT),
+          ui::valueRow("FrekvencyColor1T", session_.FrekvencyColor1T),
+          ui::valueRow("FrekvencyColor2T", session_.FrekvencyColor2T),
+          ui::valueRow("TlacitkoColorT", session_.TlacitkoColorT),
+          ui::valueRow("AdresaAkt", session_.AdresaAkt),
+          ui::valueRow("AdrSmer", AdrSmer),
+          ui::valueRow("timerc", timerc),
+          ui::dateTimeRow("DatumKurz", DatumKurz),
+          {"koruvelaLG", [this] { return ui::moduleText(koruvelaLG()); }},
+          ui::valueRow("novyklient", novyklient),
+          ui::valueRow("otevmozno", otevmozno),
+          ui::valueRow("SoubAdrdat", session_.SoubAdrdat),
+          ui::valueRow("SoubAdrdatIdent", session_.SoubAdrdatIdent),
+          ui::valueRow("SoubAdrdatpatog", session_.SoubAdrdatpatog),
+          ui::valueRow("PodadrJm", session_.PodadrJm),
+          ui::valueRow("ExportFr", session_.ExportFr),
+          ui::valueRow("delenezmesic", delenezmesic),
+          ui::valueRow("deleneztyden", deleneztyden),
+          ui::valueRow("deleneztyd3", deleneztyd3),
+          ui::valueRow("deleneztri", deleneztri),
+          ui::valueRow("delenezhod", delenezhod),
+          ui::valueRow("KolikHOD", KolikHOD),
+          ui::valueRow("PocEntr", PocEntr),
+          ui::valueRow("detailvolba", detailvolba),
+          ui::valueRow("citlivost", citlivost),
+          ui::valueRow("citlivostcelk", citlivostcelk),
+          ui::valueRow("pocetzazn", pocetzazn),
+          ui::valueRow("koefdelenez", koefdelenez),
+          ui::valueRow("PctPp", PctPp),
+          ui::valueRow("PctPn", PctPn),
+          ui::valueRow("LikeLastLOG", LikeLastLOG),
+          ui::valueRow("VegeHledej", VegeHledej),
+          ui::valueRow("hledat", hledat),
+          ui::valueRow("maxopak", maxopak),
+          ui::valueRow("DatumKleint", DatumKleint),
+      } {
   SetClientSize(1062, 668);
   SetColor(16698467);
   buildMainWindowControls(*this);
@@ -52,50 +105,44 @@ bool TForm1::koruvelaLG() const {
 }
 
 void TForm1::wireHandlers() {
-  auto click = [this](const std::string& name, void (TForm1::*handler)()) {
-    get<ui::Button>(name).OnClick = [this, handler] { (this->*handler)(); };
-  };
-  click("Language", &TForm1::LanguageClick);
-  click("Konec", &TForm1::KonecClick);
-  click("Adresar", &TForm1::AdresarClick);
-  click("Otevrit", &TForm1::OtevritClick);
-  click("Novy", &TForm1::NovyClick);
-  click("EditN", &TForm1::EditNClick);
-  click("BtDelete", &TForm1::BtDeleteClick);
-  click("BtDeleteData", &TForm1::BtDeleteDataClick);
-  click("Nactiklient", &TForm1::NactiklientClick);
-  click("SoubAdrdatError", &TForm1::SoubAdrdatErrorClick);
-  click("SetSoubAdrdat", &TForm1::SetSoubAdrdatClick);
-  click("Tlacitko", &TForm1::TlacitkoClick);
-  click("ZapsatFr", &TForm1::ZapsatFrClick);
-  click("Frequencytlac", &TForm1::FrequencytlacClick);
-  click("Antropie", &TForm1::AntropieClick);
-  click("Antropie1", &TForm1::Antropie1Click);
-  click("Graf", &TForm1::GrafClick);
-  click("Preparatytlac", &TForm1::PreparatytlacClick);
-  click("Preparatytlac1", &TForm1::PreparatytlacClick);
-  click("Frqadd", &TForm1::FrqaddClick);
-  get<ui::RadioGroup>("Detail").OnClick = [this] { DetailClick(); };
+  ui::wire(*this, {
+                      {"Language", &TForm1::LanguageClick},
+                      {"Konec", &TForm1::KonecClick},
+                      {"Adresar", &TForm1::AdresarClick},
+                      {"Otevrit", &TForm1::OtevritClick},
+                      {"Novy", &TForm1::NovyClick},
+                      {"EditN", &TForm1::EditNClick},
+                      {"BtDelete", &TForm1::BtDeleteClick},
+                      {"BtDeleteData", &TForm1::BtDeleteDataClick},
+                      {"Nactiklient", &TForm1::NactiklientClick},
+                      {"SoubAdrdatError", &TForm1::SoubAdrdatErrorClick},
+                      {"SetSoubAdrdat", &TForm1::SetSoubAdrdatClick},
+                      {"Tlacitko", &TForm1::TlacitkoClick},
+                      {"ZapsatFr", &TForm1::ZapsatFrClick},
+                      {"Frequencytlac", &TForm1::FrequencytlacClick},
+                      {"Antropie", &TForm1::AntropieClick},
+                      {"Antropie1", &TForm1::Antropie1Click},
+                      {"Graf", &TForm1::GrafClick},
+                      {"Preparatytlac", &TForm1::PreparatytlacClick},
+                      {"Preparatytlac1", &TForm1::PreparatytlacClick},
+                      {"Frqadd", &TForm1::FrqaddClick},
+                      {"Detail", &TForm1::DetailClick},
+                      {"nastav_citlivost", &TForm1::nastav_citlivostChange},
+                      {"pricist", &TForm1::pricistChange},
+                      {"PlusRife", &TForm1::PlusRifeChange},
+                      {"Therapyopak", &TForm1::TherapyopakChange},
+                      {"Therapyopak2", &TForm1::Therapyopak2Change},
+                      {"Timer1", &TForm1::Timer1Timer},
+                      {"TimerOdkladNactu", &TForm1::TimerOdkladNactuTimer},
+                      {"TimerPocetOken", &TForm1::TimerPocetOkenTimer},
+                      {"", &TForm1::FormClose, ui::Event::Close},
+                      {"", &TForm1::FormResize, ui::Event::Resize},
+                  });
   // The edition flag that every window reads follows the hidden check box.
   get<ui::CheckBox>("koruvelaLG").OnClick = [this] {
     session_.koruvela = get<ui::CheckBox>("koruvelaLG").Checked();
   };
   core::wireWaitHelper(get<ui::Button>("TimerSouborAll"), get<ui::Timer>("TimerSoubor"));
-
-  auto change = [this](const std::string& name, void (TForm1::*handler)()) {
-    get<ui::ScrollBar>(name).OnChange = [this, handler] { (this->*handler)(); };
-  };
-  change("nastav_citlivost", &TForm1::nastav_citlivostChange);
-  change("pricist", &TForm1::pricistChange);
-  change("PlusRife", &TForm1::PlusRifeChange);
-  change("Therapyopak", &TForm1::TherapyopakChange);
-  change("Therapyopak2", &TForm1::Therapyopak2Change);
-
-  get<ui::Timer>("Timer1").OnTimer = [this] { Timer1Timer(); };
-  get<ui::Timer>("TimerOdkladNactu").OnTimer = [this] { TimerOdkladNactuTimer(); };
-  get<ui::Timer>("TimerPocetOken").OnTimer = [this] { TimerPocetOkenTimer(); };
-  OnClose = [this] { FormClose(); };
-  OnResize = [this] { FormResize(); };
 
   // The value labels start out showing their scroll bars' positions, as designed.
   nastav_citlivostChange();
@@ -111,57 +158,7 @@ void TForm1::TimerSouborAllClick() {
 }
 
 std::string TForm1::moduleValue(const std::string& name) const {
-  auto flag = [](bool b) { return std::string(b ? "True" : "False"); };
-  if (name == "Languagem") return sys::IntToStr(session_.Languagem);
-  if (name == "otevrsoubor") return flag(otevrsoubor);
-  if (name == "AnmimalNE") return flag(AnmimalNE);
-  if (name == "InfoTherap") return flag(InfoTherap);
-  if (name == "SeupOpak") return sys::IntToStr(SeupOpak);
-  if (name == "NEZobrVPrep") return flag(NEZobrVPrep);
-  if (name == "Frequencadd") return flag(Frequencadd);
-  if (name == "Limit") return sys::IntToStr(session_.Limit);
-  if (name == "Citldat") return sys::IntToStr(Citldat);
-  if (name == "ScaleFontTXT") return sys::IntToStr(session_.ScaleFontTXT);
-  if (name == "ScaleFontTXTSec") return sys::IntToStr(session_.ScaleFontTXTSec);
-  if (name == "NameWindowT") return session_.NameWindowT;
-  if (name == "NadpisWindowT") return session_.NadpisWindowT;
-  if (name == "AdrLogoT") return session_.AdrLogoT;
-  if (name == "WindowsColorT") return sys::IntToStr(session_.WindowsColorT);
-  if (name == "FrekvencyColor1T") return sys::IntToStr(session_.FrekvencyColor1T);
-  if (name == "FrekvencyColor2T") return sys::IntToStr(session_.FrekvencyColor2T);
-  if (name == "TlacitkoColorT") return sys::IntToStr(session_.TlacitkoColorT);
-  if (name == "AdresaAkt") return session_.AdresaAkt;
-  if (name == "AdrSmer") return AdrSmer;
-  if (name == "timerc") return sys::IntToStr(timerc);
-  if (name == "DatumKurz") return sys::DateTimeToStr(DatumKurz);
-  if (name == "koruvelaLG") return flag(koruvelaLG());
-  if (name == "novyklient") return flag(novyklient);
-  if (name == "otevmozno") return flag(otevmozno);
-  if (name == "SoubAdrdat") return session_.SoubAdrdat;
-  if (name == "SoubAdrdatIdent") return session_.SoubAdrdatIdent;
-  if (name == "SoubAdrdatpatog") return session_.SoubAdrdatpatog;
-  if (name == "PodadrJm") return session_.PodadrJm;
-  if (name == "ExportFr") return session_.ExportFr;
-  if (name == "delenezmesic") return flag(delenezmesic);
-  if (name == "deleneztyden") return flag(deleneztyden);
-  if (name == "deleneztyd3") return flag(deleneztyd3);
-  if (name == "deleneztri") return flag(deleneztri);
-  if (name == "delenezhod") return flag(delenezhod);
-  if (name == "KolikHOD") return sys::IntToStr(KolikHOD);
-  if (name == "PocEntr") return sys::IntToStr(PocEntr);
-  if (name == "detailvolba") return sys::IntToStr(detailvolba);
-  if (name == "citlivost") return sys::IntToStr(citlivost);
-  if (name == "citlivostcelk") return sys::IntToStr(citlivostcelk);
-  if (name == "pocetzazn") return sys::IntToStr(pocetzazn);
-  if (name == "koefdelenez") return sys::IntToStr(koefdelenez);
-  if (name == "PctPp") return sys::IntToStr(PctPp);
-  if (name == "PctPn") return sys::IntToStr(PctPn);
-  if (name == "LikeLastLOG") return flag(LikeLastLOG);
-  if (name == "VegeHledej") return flag(VegeHledej);
-  if (name == "hledat") return flag(hledat);
-  if (name == "maxopak") return flag(maxopak);
-  if (name == "DatumKleint") return DatumKleint;
-  throw std::invalid_argument("no module value " + name);
+  return values_.lookup(name);
 }
 
 void TForm1::KonecClick() {

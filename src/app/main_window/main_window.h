@@ -9,6 +9,7 @@
 #include "core/session.h"
 #include "sys/datetime.h"
 #include "ui/form.h"
+#include "ui/form_tables.h"
 
 namespace detection {
 struct VegetotestItems;
@@ -157,6 +158,8 @@ class TForm1 : public ui::Form {
   void unlockAfterScan();
   core::Session& session_;
   mutable std::unique_ptr<records::ResultsStore> store_;
+  // After session_: its rows read the session's fields.
+  ui::ValueTable values_;
 };
 
 }  // namespace app
