@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 
 #include "clients/card_fields.h"
 #include "core/catalogue.h"
@@ -20,6 +19,8 @@
 #include "sys/text_file.h"
 #include "sys/unicode.h"
 #include "ui/application.h"
+#include "ui/form_builder.h"
+#include "ui/form_tables.h"
 #include "ui/services.h"
 #include "ui/window_links.h"
 
@@ -60,99 +61,82 @@ std::string describeCharacters(const std::string& chars) {
 
 void buildControls(TForm2& f) {
   f.SetClientSize(560, 380);
-  auto label = [&f](const char* name, int left, int top, int width) {
-    f.add<ui::Label>(name).SetBounds(left, top, width, 21);
-  };
-  auto edit = [&f](const char* name, int left, int top, int width) {
-    f.add<ui::Edit>(name).SetBounds(left, top, width, 24);
-  };
-  auto button = [&f](const char* name, int left, int top, int width, int height) {
-    auto& b = f.add<ui::Button>(name);
-    b.SetBounds(left, top, width, height);
-    b.SetGlass(true);
-  };
-  label("PersonL", 12, 16, 180);
-  edit("Jmeno", 196, 12, 250);
-  label("PersonL2", 12, 48, 180);
-  edit("Prijmeni", 196, 44, 250);
-  edit("JmenoFix", 454, 44, 30);
-  button("Zvire", 500, 12, 40, 56);
-  f.get<ui::Button>("Zvire").SetCaption("A");
+  ui::FormBuilder b(f);
+  b.label("PersonL", {12, 16, 180, 21});
+  b.add<ui::Edit>("Jmeno", {196, 12, 250, 24});
+  b.label("PersonL2", {12, 48, 180, 21});
+  b.add<ui::Edit>("Prijmeni", {196, 44, 250, 24});
+  b.add<ui::Edit>("JmenoFix", {454, 44, 30, 24});
+  b.glass("Zvire", {500, 12, 40, 56}).SetCaption("A");
 
-  label("Narozeni_popis", 12, 84, 180);
-  label("Den_popis", 196, 84, 56);
-  edit("Datum_naroz_den", 254, 80, 36);
-  label("Mesic_popis", 296, 84, 64);
-  edit("Datum_naroz_mesic", 362, 80, 36);
-  label("Rok_popis", 404, 84, 56);
-  edit("Datum_naroz_rok", 462, 80, 56);
+  b.label("Narozeni_popis", {12, 84, 180, 21});
+  b.label("Den_popis", {196, 84, 56, 21});
+  b.add<ui::Edit>("Datum_naroz_den", {254, 80, 36, 24});
+  b.label("Mesic_popis", {296, 84, 64, 21});
+  b.add<ui::Edit>("Datum_naroz_mesic", {362, 80, 36, 24});
+  b.label("Rok_popis", {404, 84, 56, 21});
+  b.add<ui::Edit>("Datum_naroz_rok", {462, 80, 56, 24});
 
-  label("Bydliste_popis", 12, 120, 180);
-  edit("Bydliste1", 196, 116, 344);
-  edit("Bydliste2", 196, 146, 344);
-  label("Poznamka_popis", 12, 184, 180);
-  edit("Poznamka1", 196, 180, 344);
-  edit("Poznamka2", 196, 210, 344);
-  label("Telefon_popis", 12, 250, 180);
-  edit("Telefon", 196, 246, 200);
-  label("Email_Popis", 12, 282, 180);
-  edit("Email", 196, 278, 344);
+  b.label("Bydliste_popis", {12, 120, 180, 21});
+  b.add<ui::Edit>("Bydliste1", {196, 116, 344, 24});
+  b.add<ui::Edit>("Bydliste2", {196, 146, 344, 24});
+  b.label("Poznamka_popis", {12, 184, 180, 21});
+  b.add<ui::Edit>("Poznamka1", {196, 180, 344, 24});
+  b.add<ui::Edit>("Poznamka2", {196, 210, 344, 24});
+  b.label("Telefon_popis", {12, 250, 180, 21});
+  b.add<ui::Edit>("Telefon", {196, 246, 200, 24});
+  b.label("Email_Popis", {12, 282, 180, 21});
+  b.add<ui::Edit>("Email", {196, 278, 344, 24});
 
-  button("Save", 12, 322, 122, 40);
-  button("Novy", 146, 322, 122, 40);
-  button("Edit", 280, 322, 122, 40);
-  f.get<ui::Button>("Edit").SetCaption("Edit");
-  button("Konec", 414, 322, 126, 40);
-  button("Import", 410, 244, 130, 28);
+  b.glass("Save", {12, 322, 122, 40});
+  b.glass("Novy", {146, 322, 122, 40});
+  b.glass("Edit", {280, 322, 122, 40}).SetCaption("Edit");
+  b.glass("Konec", {414, 322, 126, 40});
+  b.glass("Import", {410, 244, 130, 28});
 
   // The import's wait for the converter: a note and a way out.
-  label("ImportCekani", 12, 322, 390);
-  button("ImportZrusit", 414, 322, 126, 40);
-  f.get("ImportCekani").Hide();
-  f.get("ImportZrusit").Hide();
+  b.label("ImportCekani", {12, 322, 390, 21}).Hide();
+  b.glass("ImportZrusit", {414, 322, 126, 40}).Hide();
 
-  for (const char* hidden : {"Language", "nacti", "BtDelete", "DeleteJenData"}) {
-    auto& b = f.add<ui::Button>(hidden);
-    b.SetVisible(false);
-  }
-  auto& timer1 = f.add<ui::Timer>("Timer1");
-  timer1.SetInterval(100);
-  timer1.SetEnabled(false);
-  auto& importTimer = f.add<ui::Timer>("TimerImport");
-  importTimer.SetInterval(100);
-  importTimer.SetEnabled(false);
+  for (const char* name : {"Language", "nacti", "BtDelete", "DeleteJenData"}) b.hidden<ui::Button>(name);
+  b.timer("Timer1", 100);
+  b.timer("TimerImport", 100);
   core::addWaitHelper(f);
 }
 
 }  // namespace
 
-TForm2::TForm2(ui::Application& app, core::Session& session) : ui::Form(app, "Form2"), session_(session) {
+TForm2::TForm2(ui::Application& app, core::Session& session)
+    : ui::Form(app, "Form2"),
+      session_(session),
+      values_{
+          ui::valueRow("Editedit", Editedit),     ui::valueRow("EditJm", EditJm),
+          ui::valueRow("AdresaAkt", AdresaAkt),   ui::valueRow("AdresaAktPom", AdresaAktPom),
+          ui::valueRow("SoubAdrdat", SoubAdrdat), ui::valueRow("PodadrJm", PodadrJm),
+          ui::valueRow("ExportFr", ExportFr),     ui::valueRow("AnmimalNE", AnmimalNE),
+          ui::valueRow("Languagem", Languagem),
+      } {
   buildControls(*this);
-  auto click = [this](const char* name, void (TForm2::*handler)()) {
-    get<ui::Button>(name).OnClick = [this, handler] { (this->*handler)(); };
-  };
-  click("Language", &TForm2::LanguageClick);
-  click("nacti", &TForm2::nactiClick);
-  click("Novy", &TForm2::NovyClick);
-  click("Edit", &TForm2::EeditClick);
-  click("Zvire", &TForm2::ZvireClick);
-  click("Save", &TForm2::SaveClick);
-  click("Konec", &TForm2::KonecClick);
-  click("BtDelete", &TForm2::BtDeleteClick);
-  click("DeleteJenData", &TForm2::DeleteJenDataClick);
-  click("Import", &TForm2::ImportClick);
-  click("ImportZrusit", &TForm2::ImportZrusitClick);
-  get<ui::Timer>("Timer1").OnTimer = [this] { Timer1Timer(); };
-  get<ui::Timer>("TimerImport").OnTimer = [this] { TimerImportTimer(); };
-
-  auto exit = [this](const char* name, void (TForm2::*handler)()) {
-    get<ui::Edit>(name).OnExit = [this, handler] { (this->*handler)(); };
-  };
-  exit("Datum_naroz_den", &TForm2::Datum_naroz_denExit);
-  exit("Datum_naroz_mesic", &TForm2::Datum_naroz_mesicExit);
-  exit("Datum_naroz_rok", &TForm2::Datum_naroz_rokExit);
-  exit("Telefon", &TForm2::TelefonExit);
-  exit("Email", &TForm2::EmailExit);
+  ui::wire(*this, {
+                      {"Language", &TForm2::LanguageClick},
+                      {"nacti", &TForm2::nactiClick},
+                      {"Novy", &TForm2::NovyClick},
+                      {"Edit", &TForm2::EeditClick},
+                      {"Zvire", &TForm2::ZvireClick},
+                      {"Save", &TForm2::SaveClick},
+                      {"Konec", &TForm2::KonecClick},
+                      {"BtDelete", &TForm2::BtDeleteClick},
+                      {"DeleteJenData", &TForm2::DeleteJenDataClick},
+                      {"Import", &TForm2::ImportClick},
+                      {"ImportZrusit", &TForm2::ImportZrusitClick},
+                      {"Timer1", &TForm2::Timer1Timer},
+                      {"TimerImport", &TForm2::TimerImportTimer},
+                      {"Datum_naroz_den", &TForm2::Datum_naroz_denExit, ui::Event::Exit},
+                      {"Datum_naroz_mesic", &TForm2::Datum_naroz_mesicExit, ui::Event::Exit},
+                      {"Datum_naroz_rok", &TForm2::Datum_naroz_rokExit, ui::Event::Exit},
+                      {"Telefon", &TForm2::TelefonExit, ui::Event::Exit},
+                      {"Email", &TForm2::EmailExit, ui::Event::Exit},
+                  });
 
   for (const char* name : kIdentityFields)
     get<ui::Edit>(name).OnChange = [this] { get("Save").SetEnabled(true); };
@@ -247,15 +231,12 @@ void TForm2::FormCreate() {
   takeSnapshot();
 
   SetCaption(FATisk(2001) + " / Edit");
-  const std::pair<const char*, int> texts[] = {
-      {"Narozeni_popis", 150}, {"Den_popis", 151},      {"Mesic_popis", 152},
-      {"Rok_popis", 153},      {"Bydliste_popis", 154}, {"Poznamka_popis", 155},
-      {"Telefon_popis", 2006}, {"Email_Popis", 2007},   {"ImportCekani", 9013}};
-  for (const auto& [name, number] : texts) get<ui::Label>(name).SetCaption(FATisk(number));
-  const std::pair<const char*, int> captions[] = {{"Konec", 2002},         {"Novy", 201},
-                                                  {"Save", 2003},          {"Import", 2004},
-                                                  {"DeleteJenData", 2009}, {"ImportZrusit", 9014}};
-  for (const auto& [name, number] : captions) get<ui::Button>(name).SetCaption(FATisk(number));
+  static const ui::TextTable texts = {
+      {"Narozeni_popis", 150}, {"Den_popis", 151},      {"Mesic_popis", 152},    {"Rok_popis", 153},
+      {"Bydliste_popis", 154}, {"Poznamka_popis", 155}, {"Telefon_popis", 2006}, {"Email_Popis", 2007},
+      {"ImportCekani", 9013},  {"Konec", 2002},         {"Novy", 201},           {"Save", 2003},
+      {"Import", 2004},        {"DeleteJenData", 2009}, {"ImportZrusit", 9014}};
+  ui::applyTexts(*this, texts, [this](int n) { return FATisk(n); });
   get("Import").SetVisible(sys::DirectoryExists(kOldDatabase));
   core::settings::remove("datAnimal.dat");
   setPersonLabels(false);
@@ -617,17 +598,7 @@ void TForm2::finishImport(bool restoreFields) {
 }
 
 std::string TForm2::moduleValue(const std::string& name) const {
-  auto flag = [](bool b) { return std::string(b ? "True" : "False"); };
-  if (name == "Editedit") return flag(Editedit);
-  if (name == "EditJm") return flag(EditJm);
-  if (name == "AdresaAkt") return AdresaAkt;
-  if (name == "AdresaAktPom") return AdresaAktPom;
-  if (name == "SoubAdrdat") return SoubAdrdat;
-  if (name == "PodadrJm") return PodadrJm;
-  if (name == "ExportFr") return ExportFr;
-  if (name == "AnmimalNE") return flag(AnmimalNE);
-  if (name == "Languagem") return std::to_string(Languagem);
-  throw std::invalid_argument("no module value " + name);
+  return values_.lookup(name);
 }
 
 }  // namespace clients

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ui/form.h"
+#include "ui/form_tables.h"
 #include "ui/window_links.h"
 
 namespace core {
@@ -81,6 +82,7 @@ class TForm2 : public ui::Form {
   }
 
   core::Session& session_;
+  ui::ValueTable values_;
   int timerc_ = 0;
   double importStarted_ = 0;
   std::vector<std::pair<std::string, std::string>> fieldsBeforeImport_;
