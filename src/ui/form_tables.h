@@ -77,7 +77,7 @@ class ValueTable {
 
   // Throws std::logic_error for a name given twice.
   ValueTable(std::initializer_list<Row> rows);
-  // Throws std::invalid_argument "unknown module value NAME".
+  // Throws std::invalid_argument "no module value NAME".
   std::string lookup(const std::string& name) const;
 
  private:

@@ -18,6 +18,7 @@
 #include "sys/numbers.h"
 #include "ui/application.h"
 #include "ui/services.h"
+#include "ui/window_links.h"
 
 namespace app {
 
@@ -123,7 +124,7 @@ void openResultWindow(TForm1& main, std::initializer_list<const char*> own, bool
   Finally restore{[&] { setOwn(true); }};
   if (ui::Form* window = main.app().findForm(formName)) {
     window->Show();
-    if (auto* button = dynamic_cast<ui::Button*>(window->find(start))) button->Click();
+    ui::clickIfPresent(main.app(), formName, start);
   }
 }
 
