@@ -21,6 +21,7 @@
 #include "sys/files.h"
 #include "sys/numbers.h"
 #include "ui/application.h"
+#include "ui/window_links.h"
 #include "ui/form_tables.h"
 
 namespace app {
@@ -185,7 +186,7 @@ void TForm1::AdresarClick() {
   ui::Form* settingsWindow = app().findForm("Form8");
   if (!settingsWindow) return;
   settingsWindow->Show();
-  if (auto* fill = dynamic_cast<ui::Button*>(settingsWindow->find("vyplnset"))) fill->Click();
+  ui::clickIfPresent(app(), "Form8", "vyplnset");
 }
 
 void TForm1::nastav_citlivostChange() {
