@@ -1,10 +1,9 @@
-// Records of the scan's logs as the tests of the scan and of its recency rules write them.
+// Entries of the recent-person list as the tests of the scan and of its recency rules write them.
 #pragma once
 
 #include <cstdint>
 #include <cstring>
 
-#include "client_fixture.h"
 #include "records/client_card.h"
 
 namespace testing_fixtures {

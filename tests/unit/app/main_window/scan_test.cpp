@@ -10,7 +10,8 @@
 
 #include "app/main_window/main_window.h"
 #include "app/program.h"
-#include "detection_fixtures.h"
+#include "client_fixture.h"
+#include "person_entry.h"
 #include "records/results_store.h"
 #include "sys/datetime.h"
 #include "sys/files.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "detection_fixtures.h"
+#include "person_entry.h"
 
 namespace {
 

@@ -18,8 +18,8 @@
 
 #include "app/main_window/main_window.h"
 #include "app/program.h"
+#include "client_fixture.h"
 #include "core/catalogue.h"
-#include "detection_fixtures.h"
 #include "records/client_card.h"
 #include "records/results_store.h"
 #include "sys/datetime.h"
