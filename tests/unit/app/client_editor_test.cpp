@@ -6,27 +6,20 @@
 
 #include <string>
 
-#include "app/main_window/main_window.h"
-#include "app/program.h"
-#include "sys/temp_root.h"
-#include "ui/headless.h"
+#include "program_fixture.h"
 #include "ui/user_actions.h"
 
 namespace {
 
-class ClientImportTest : public ::testing::Test {
+class ClientImportTest : public ::testing::Test, protected testing_fixtures::ProgramFixture {
  protected:
-  sys::TempDataRoot root;
-  ui::HeadlessToolkit kit;
-  app::Program program{kit.app};
   clients::TForm2* editor = nullptr;
 
   void SetUp() override {
     root.put("C/NelvoTherapy/QDatabase/.keep", "");
-    ASSERT_TRUE(kit.app.dispatch([this] { program.start(); }));
-    ui::userClick(program.mainWindow()->get("Novy"));
-    editor = dynamic_cast<clients::TForm2*>(kit.app.findForm("Form2"));
-    ASSERT_NE(editor, nullptr);
+    ASSERT_NO_FATAL_FAILURE(start());
+    ui::userClick(main().get("Novy"));
+    editor = &form<clients::TForm2>("Form2");
     ASSERT_TRUE(editor->Visible());
     ASSERT_TRUE(editor->get("Import").Visible());
     ui::userType(editor->get("Bydliste1"), "typed before");
@@ -116,14 +109,13 @@ TEST_F(ClientImportTest, ClosingTheEditorWhileWaitingEndsTheWait) {
 
 namespace {
 
+class ClientEditorTest : public ::testing::Test, protected testing_fixtures::ProgramFixture {};
+
 // Enter moves through the editor in reading order and ends on the Save button.
-TEST(ClientEditorTest, EnterMovesThroughTheFieldsToSave) {
-  sys::TempDataRoot root;
-  ui::HeadlessToolkit kit;
-  app::Program program{kit.app};
-  ASSERT_TRUE(kit.app.dispatch([&program] { program.start(); }));
-  ui::userClick(program.mainWindow()->get("Novy"));
-  ui::Form& editor = *kit.app.findForm("Form2");
+TEST_F(ClientEditorTest, EnterMovesThroughTheFieldsToSave) {
+  ASSERT_NO_FATAL_FAILURE(start());
+  ui::userClick(main().get("Novy"));
+  ui::Form& editor = form<ui::Form>("Form2");
   const char* const order[] = {
       "Jmeno",           "Prijmeni",  "JmenoFix",  "Datum_naroz_den", "Datum_naroz_mesic",
       "Datum_naroz_rok", "Bydliste1", "Bydliste2", "Poznamka1",       "Poznamka2",

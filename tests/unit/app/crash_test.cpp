@@ -16,17 +16,15 @@
 #include <string>
 #include <vector>
 
-#include "app/main_window/main_window.h"
-#include "app/program.h"
 #include "client_fixture.h"
 #include "core/catalogue.h"
+#include "program_fixture.h"
 #include "records/client_card.h"
 #include "records/results_store.h"
 #include "sys/datetime.h"
 #include "sys/files.h"
 #include "sys/temp_root.h"
 #include "sys/text_file.h"
-#include "ui/headless.h"
 #include "ui/services.h"
 #include "ui/user_actions.h"
 
@@ -76,25 +74,20 @@ struct Injection {
 
 enum class Operation { Scan, Rename, Delete, DeleteData };
 
-// A running program on the current data root.
-struct Session {
-  ui::HeadlessToolkit kit;
-  app::Program program{kit.app};
-  app::TForm1* main = nullptr;
-
-  explicit Session(double now) {
+// A running program on the client's data root.
+struct Session : testing_fixtures::ProgramFixture {
+  Session(sys::TempDataRoot& root, double now) : ProgramFixture(root) {
     kit.clock.set(now);
-    kit.app.dispatch([this] { program.start(); });
-    main = program.mainWindow();
+    start();
   }
-  ui::Form& editor() { return *kit.app.findForm("Form2"); }
+  ui::Form& editor() { return form<ui::Form>("Form2"); }
   void open(const std::string& card) {
     kit.dialogs.queueChoice(card);
-    ui::userClick(main->get("Otevrit"));
+    ui::userClick(main().get("Otevrit"));
   }
   std::vector<std::string> scan() {
     kit.dialogs.takeLog();
-    ui::userClick(main->get("Tlacitko"));
+    ui::userClick(main().get("Tlacitko"));
     return kit.dialogs.takeLog();
   }
   // The operation as the practitioner runs it; the hook counts only its own changes.
@@ -103,11 +96,11 @@ struct Session {
       case Operation::Scan:
         open(kCard);
         armHook();
-        ui::userClick(main->get("Tlacitko"));
+        ui::userClick(main().get("Tlacitko"));
         break;
       case Operation::Rename:
         open(kCard);
-        ui::userClick(main->get("EditN"));
+        ui::userClick(main().get("EditN"));
         ui::userType(editor().get("Prijmeni"), "Novakova");
         armHook();
         ui::userClick(editor().get("Save"));
@@ -116,13 +109,13 @@ struct Session {
         kit.dialogs.queueChoice(kCard);
         kit.dialogs.queueAnswer(true);
         armHook();
-        ui::userClick(main->get("BtDelete"));
+        ui::userClick(main().get("BtDelete"));
         break;
       case Operation::DeleteData:
         kit.dialogs.queueChoice(kCard);
         kit.dialogs.queueAnswer(true);
         armHook();
-        ui::userClick(main->get("BtDeleteData"));
+        ui::userClick(main().get("BtDeleteData"));
         break;
     }
   }
@@ -186,7 +179,7 @@ class ClientCrashTest : public ::testing::Test {
   bool runInChild(Operation op, int k) {
     const pid_t child = ::fork();
     if (child == 0) {
-      Session run(now + 1.5);
+      Session run(*root, now + 1.5);
       run.perform(op, [k] {
         if (k > 0) Injection::set(k);
         sys::detail::fileOpHook.store(&Injection::hook);
@@ -212,7 +205,7 @@ class ClientCrashTest : public ::testing::Test {
       layOut();
       const bool stopped = runInChild(op, k);
       // The next start.
-      Session next(now + 2);
+      Session next(*root, now + 2);
       const auto found = clientFiles();
       EXPECT_TRUE(found == before || found == after) << "a change left half done";
       sawBefore |= found == before;
@@ -227,7 +220,7 @@ class ClientCrashTest : public ::testing::Test {
         next.open(card);
         const auto log = next.scan();
         ASSERT_FALSE(log.empty());
-        EXPECT_EQ(log.back(), next.main->FATisk(51));
+        EXPECT_EQ(log.back(), next.main().FATisk(51));
       }
       if (!stopped) break;
       ASSERT_LT(k, 200);
@@ -280,7 +273,7 @@ TEST_F(ClientCrashTest, RefusedChangesLeaveTheClientWhole) {
     layOut();
     const auto before = clientFiles();
     const std::string logBefore = root->get("C/WooFqDaz9/customer15.dat");
-    Session run(now + 1.5);
+    Session run(*root, now + 1.5);
     run.perform(c.op, [&c] {
       Injection::only_(c.at, c.pathPart, c.error);
       sys::detail::fileOpHook.store(&Injection::hook);
@@ -292,7 +285,7 @@ TEST_F(ClientCrashTest, RefusedChangesLeaveTheClientWhole) {
       const bool names = line.find(c.named) != std::string::npos;
       if (c.text)
         told |= names && line == ui::fillIn(core::FATisk(c.op == Operation::Scan ? "Unit1" : "Unit2", c.text,
-                                                         run.main->session().Languagem),
+                                                         run.main().session().Languagem),
                                             {c.named});
       else
         told |= names && line.rfind("Error: ", 0) == 0;

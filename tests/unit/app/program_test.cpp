@@ -7,23 +7,15 @@
 #include <vector>
 
 #include "app/main_window/main_window.h"
-#include "sys/temp_root.h"
+#include "program_fixture.h"
 #include "ui/form.h"
-#include "ui/headless.h"
 
 namespace {
 
-class ProgramTest : public ::testing::Test {
+class ProgramTest : public ::testing::Test, protected testing_fixtures::ProgramFixture {
  protected:
-  sys::TempDataRoot root;
-  ui::HeadlessToolkit kit;
-  app::Program program{kit.app};
-
   void put(const std::string& name, const std::string& bytes = "") { root.put("C/WooFqDaz9/" + name, bytes); }
   bool has(const std::string& name) { return std::filesystem::exists(root.host("C/WooFqDaz9/" + name)); }
-  void start() {
-    ASSERT_TRUE(kit.app.dispatch([this] { program.start(); }));
-  }
 };
 
 TEST_F(ProgramTest, CreatesEveryWindowOnceInTheFixedOrder) {
@@ -89,15 +81,13 @@ TEST_F(ProgramTest, TheFontSizesInForceAfterStartUp) {
   for (const Case& c :
        {Case{std::nullopt, false, 8, 8, 12}, Case{std::string("\x0c"), false, 12, 10, 12},
         Case{std::string("\x08"), true, 8, 8, 8}, Case{std::string("\x0c"), true, 10, 8, 10}}) {
-    sys::TempDataRoot caseRoot;
-    if (c.fontFile) caseRoot.put("C/WooFqDaz9/datFontScale.dat", *c.fontFile);
-    if (c.smallerWindows) caseRoot.put("C/WooFqDaz9/ScaleWindows.dat", "");
-    ui::HeadlessToolkit caseKit;
-    app::Program p(caseKit.app);
-    ASSERT_TRUE(caseKit.app.dispatch([&p] { p.start(); }));
-    EXPECT_EQ(p.mainWindow()->session().ScaleFontTXT, c.buttons);
-    EXPECT_EQ(p.mainWindow()->session().ScaleFontTXTSec, c.fields);
-    EXPECT_EQ(p.mainWindow()->get("Otevrit").FontSize(), c.mainButtons);
+    testing_fixtures::ProgramFixture run;
+    if (c.fontFile) run.root.put("C/WooFqDaz9/datFontScale.dat", *c.fontFile);
+    if (c.smallerWindows) run.root.put("C/WooFqDaz9/ScaleWindows.dat", "");
+    ASSERT_NO_FATAL_FAILURE(run.start());
+    EXPECT_EQ(run.main().session().ScaleFontTXT, c.buttons);
+    EXPECT_EQ(run.main().session().ScaleFontTXTSec, c.fields);
+    EXPECT_EQ(run.main().get("Otevrit").FontSize(), c.mainButtons);
   }
 }
 

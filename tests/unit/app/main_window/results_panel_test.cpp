@@ -8,13 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "app/main_window/main_window.h"
-#include "app/program.h"
+#include "program_fixture.h"
 #include "records/results_store.h"
 #include "sys/datetime.h"
-#include "sys/temp_root.h"
 #include "ui/form.h"
-#include "ui/headless.h"
 #include "ui/user_actions.h"
 
 namespace {
@@ -28,12 +25,8 @@ constexpr const char* kResultButtons[] = {"Antropie",      "Antropie1",      "Gr
                                           "Preparatytlac", "Preparatytlac1", "Frequencytlac", "Frqadd",
                                           "FrequGENER",    "Export",         "Export1",       "Therapytlac"};
 
-class ResultsPanelTest : public ::testing::Test {
+class ResultsPanelTest : public ::testing::Test, protected testing_fixtures::ProgramFixture {
  protected:
-  sys::TempDataRoot root;
-  ui::HeadlessToolkit kit;
-  app::Program program{kit.app};
-  app::TForm1* main = nullptr;
   records::Vysledkyklient* data = nullptr;
   const double today = sys::encodeDateTime({2026, 12, 12, 10, 0, 0, 0});
   const std::string savedFormat = sys::shortDateFormat();
@@ -41,13 +34,12 @@ class ResultsPanelTest : public ::testing::Test {
   void SetUp() override {
     sys::setShortDateFormat("dd.MM.yyyy");
     kit.clock.set(today);
-    ASSERT_TRUE(kit.app.dispatch([this] { program.start(); }));
-    main = program.mainWindow();
+    ASSERT_NO_FATAL_FAILURE(start());
     kit.dialogs.takeLog();
     root.put(kResultsHost, "");
-    main->get<ui::Edit>("PRSAdresaData").SetText(kResults);
-    main->get<ui::Edit>("PRSKamKoukam").SetText("1");
-    data = &main->store().Klientdata;
+    main().get<ui::Edit>("PRSAdresaData").SetText(kResults);
+    main().get<ui::Edit>("PRSKamKoukam").SetText("1");
+    data = &main().store().Klientdata;
     records::clearResults(*data, today);
   }
   void TearDown() override { sys::setShortDateFormat(savedFormat); }
@@ -68,15 +60,15 @@ class ResultsPanelTest : public ::testing::Test {
     data->VZAT[slot - 1][2][entry - 1][k - 1] = static_cast<std::uint8_t>(value);
   }
 
-  void show() { main->get<ui::Button>("ZapsatFr").Click(); }
+  void show() { main().get<ui::Button>("ZapsatFr").Click(); }
   // As code in a handler clicks it: an error ends in the error box.
   bool showDispatched() {
     return kit.app.dispatch([this] { show(); });
   }
-  Lines items(const char* list) { return main->get<ui::ListBox>(list).Items(); }
-  std::string text(const char* edit) { return main->get<ui::Edit>(edit).Text(); }
-  bool checked(const char* box) { return main->get<ui::CheckBox>(box).Checked(); }
-  int index(const char* group) { return main->get<ui::RadioGroup>(group).ItemIndex(); }
+  Lines items(const char* list) { return main().get<ui::ListBox>(list).Items(); }
+  std::string text(const char* edit) { return main().get<ui::Edit>(edit).Text(); }
+  bool checked(const char* box) { return main().get<ui::CheckBox>(box).Checked(); }
+  int index(const char* group) { return main().get<ui::RadioGroup>(group).ItemIndex(); }
   void put(const char* name) { root.put(std::string("C/WooFqDaz9/") + name, ""); }
 };
 
@@ -99,7 +91,7 @@ TEST_F(ResultsPanelTest, TodaysDetectionListsItsProgramsWithoutDateLines) {
             (Lines{"Detail: Ruce", "", "Frekvence:       Čas:", "kHz                  min.",
                    "__________________", "    95.500           4"}));
   EXPECT_TRUE(kit.dialogs.takeLog().empty());
-  EXPECT_EQ(main->DatumKleint, "12.12.2026");
+  EXPECT_EQ(main().DatumKleint, "12.12.2026");
 }
 
 // With "ProcZobr.dat" each line also shows its percentage, 99 for the first and one less for
@@ -123,7 +115,7 @@ TEST_F(ResultsPanelTest, PercentagesAndDateLinesOfAnOlderDetection) {
             (Lines{"Data z detekce", "ze dne: 01.12.2026", "__________________", "Detail: Nohy", "",
                    "Frekvence: Čas: Proc.:", "kHz            min.      %", "__________________",
                    "    95.500       4       99"}));
-  EXPECT_EQ(main->DatumKleint, "01.12.2026");
+  EXPECT_EQ(main().DatumKleint, "01.12.2026");
 }
 
 // A date that differs from today's only by its time of day is today.
@@ -197,8 +189,8 @@ TEST_F(ResultsPanelTest, TheNextDetectionReplacesEverythingOfThePreviousOne) {
   show();
   ASSERT_EQ(text("Celkovytime"), "9");
   ASSERT_FALSE(items("Frequency1").empty());
-  main->get<ui::RadioGroup>("Rozsirene").SetItemIndex(3);
-  main->get<ui::Edit>("PRSKamKoukam").SetText("2");
+  main().get<ui::RadioGroup>("Rozsirene").SetItemIndex(3);
+  main().get<ui::Edit>("PRSKamKoukam").SetText("2");
   show();
   EXPECT_EQ(items("Frequency").size(), 5u);
   EXPECT_EQ(items("Frequency1"), Lines{});
@@ -249,7 +241,7 @@ TEST_F(ResultsPanelTest, TheFollowUpProgramsShowTheirNamesAndMarks) {
       {1, 19, 0, 13, 0, "    ?????", "    ?????"},
   };
   for (const FollowUpCase& c : cases) {
-    main->session().Languagem = c.language;
+    main().session().Languagem = c.language;
     chakra(1, 52, 1, c.program);
     chakra(1, 52, 2, c.power);
     chakra(1, 52, 3, c.programMark);
@@ -289,11 +281,11 @@ TEST_F(ResultsPanelTest, TheEditChoosesTheDetectionBeforeTheStoredSelection) {
     const char* date;
   } cases[] = {{"3", "30", "03.11.2026"}, {"1", "10", "01.11.2026"}, {"", "20", "02.11.2026"}};
   for (const auto& c : cases) {
-    main->get<ui::Edit>("PRSKamKoukam").SetText(c.edit);
+    main().get<ui::Edit>("PRSKamKoukam").SetText(c.edit);
     show();
     EXPECT_EQ(text("Poc_nalez"), c.count) << c.edit;
-    EXPECT_EQ(main->DatumKleint, c.date) << c.edit;
-    EXPECT_EQ(main->store().Aktz, std::stoi(c.count) / 10) << c.edit;
+    EXPECT_EQ(main().DatumKleint, c.date) << c.edit;
+    EXPECT_EQ(main().store().Aktz, std::stoi(c.count) / 10) << c.edit;
   }
 }
 
@@ -302,14 +294,14 @@ TEST_F(ResultsPanelTest, TheWorkingCopiesAreFilledFromTheStoredRecord) {
   programs(70, 5, {{1.5, 2}}, 1, 2);
   data->VZAT[69][4][0] = {7, 8, 1};
   show();
-  const records::ResultsStore& s = main->store();
+  const records::ResultsStore& s = main().store();
   EXPECT_EQ(s.vysledky[69][4][0][0], 1.5);
   EXPECT_EQ(s.VVZAT[69][4][0][1], 8);
 }
 
 TEST_F(ResultsPanelTest, ADetectionNumberOutsideTheStoreIsAnError) {
   for (const char* edit : {"0", "71", "x"}) {
-    main->get<ui::Edit>("PRSKamKoukam").SetText(edit);
+    main().get<ui::Edit>("PRSKamKoukam").SetText(edit);
     EXPECT_FALSE(showDispatched()) << edit;
     const auto log = kit.dialogs.takeLog();
     ASSERT_EQ(log.size(), 1u) << edit;
@@ -320,10 +312,10 @@ TEST_F(ResultsPanelTest, ADetectionNumberOutsideTheStoreIsAnError) {
 // Showing a detection makes the result windows and the export available again, and a shown
 // detection is not exported yet.
 TEST_F(ResultsPanelTest, ShowingADetectionEnablesTheResultButtons) {
-  for (const char* name : kResultButtons) main->get(name).SetEnabled(false);
-  main->get<ui::CheckBox>("UlozenoOK").SetChecked(true);
+  for (const char* name : kResultButtons) main().get(name).SetEnabled(false);
+  main().get<ui::CheckBox>("UlozenoOK").SetChecked(true);
   show();
-  for (const char* name : kResultButtons) EXPECT_TRUE(main->get(name).Enabled()) << name;
+  for (const char* name : kResultButtons) EXPECT_TRUE(main().get(name).Enabled()) << name;
   EXPECT_FALSE(checked("UlozenoOK"));
 }
 
@@ -332,39 +324,39 @@ TEST_F(ResultsPanelTest, AMissingPathOrFileIsReportedAndLeavesThePanel) {
   programs(1, 1, {{12.345, 5}}, 1, 5);
   show();
   const Lines before = items("Frequency");
-  for (const char* name : kResultButtons) main->get(name).SetEnabled(false);
+  for (const char* name : kResultButtons) main().get(name).SetEnabled(false);
 
-  main->get<ui::Edit>("PRSAdresaData").Clear();
-  main->session().SoubAdrdat = "unchanged";
+  main().get<ui::Edit>("PRSAdresaData").Clear();
+  main().session().SoubAdrdat = "unchanged";
   show();
   EXPECT_EQ(kit.dialogs.takeLog(), Lines{"No Address DatKlCest 5"});
-  EXPECT_EQ(main->session().SoubAdrdat, "unchanged");
+  EXPECT_EQ(main().session().SoubAdrdat, "unchanged");
 
   const std::string missing = "C:\\WooFqDaz9\\ClientDatFull\\198002011.dat";
-  main->get<ui::Edit>("PRSAdresaData").SetText(missing);
-  main->get<ui::Label>("PocitdlSCAN").Show();
+  main().get<ui::Edit>("PRSAdresaData").SetText(missing);
+  main().get<ui::Label>("PocitdlSCAN").Show();
   show();
   EXPECT_EQ(kit.dialogs.takeLog(), Lines{"Error Data to ZapsatFr"});
-  EXPECT_EQ(main->session().SoubAdrdat, missing);
-  EXPECT_FALSE(main->get("PocitdlSCAN").Visible());
+  EXPECT_EQ(main().session().SoubAdrdat, missing);
+  EXPECT_FALSE(main().get("PocitdlSCAN").Visible());
 
   EXPECT_EQ(items("Frequency"), before);
   EXPECT_EQ(text("Poc_nalez"), "1");
-  for (const char* name : kResultButtons) EXPECT_FALSE(main->get(name).Enabled()) << name;
+  for (const char* name : kResultButtons) EXPECT_FALSE(main().get(name).Enabled()) << name;
 }
 
 TEST_F(ResultsPanelTest, TheListsFontFollowsTheSharedFontSize) {
   const struct { int scale, points; } cases[] = {{8, 8}, {11, 8}, {12, 10}, {14, 10}};
   for (const auto& c : cases) {
-    main->session().ScaleFontTXT = c.scale;
+    main().session().ScaleFontTXT = c.scale;
     show();
     for (const char* list : {"Frequency", "Frequency1", "Frequency2"})
-      EXPECT_EQ(main->get(list).FontSize(), c.points) << c.scale << " " << list;
+      EXPECT_EQ(main().get(list).FontSize(), c.points) << c.scale << " " << list;
   }
 }
 
 TEST_F(ResultsPanelTest, EnglishTexts) {
-  main->session().Languagem = 1;
+  main().session().Languagem = 1;
   put("ProcZobr.dat");
   data->Vdatum[0] = sys::encodeDate(2026, 12, 1);
   programs(1, 2, {{95.5, 4}}, 1, 4);
@@ -380,9 +372,9 @@ TEST_F(ResultsPanelTest, EnglishTexts) {
 // its start-up timer runs.
 TEST_F(ResultsPanelTest, TheKoruvelaEditionFillsItsPreparationListsOnceStarted) {
   int fills = 0;
-  main->get<ui::Button>("VyplnPrep").OnClick = [&] { ++fills; };
-  auto& timer = main->get<ui::Timer>("TimerKoruvela");
-  auto& koruvela = main->get<ui::CheckBox>("koruvelaLG");
+  main().get<ui::Button>("VyplnPrep").OnClick = [&] { ++fills; };
+  auto& timer = main().get<ui::Timer>("TimerKoruvela");
+  auto& koruvela = main().get<ui::CheckBox>("koruvelaLG");
   const struct {
     bool edition, timerRuns;
     int fills;
@@ -398,8 +390,8 @@ TEST_F(ResultsPanelTest, TheKoruvelaEditionFillsItsPreparationListsOnceStarted) 
 }
 
 TEST_F(ResultsPanelTest, DetailNoneClearsTheDetailNote) {
-  auto& note = main->get<ui::Edit>("Poznamka4");
-  auto& detail = main->get<ui::RadioGroup>("Detail");
+  auto& note = main().get<ui::Edit>("Poznamka4");
+  auto& detail = main().get<ui::RadioGroup>("Detail");
   note.SetText("levá ruka");
   ui::userClickItem(detail, 3);
   EXPECT_EQ(note.Text(), "levá ruka");
@@ -429,7 +421,7 @@ const WindowCase kWindows[] = {
 // it cannot start the window a second time, and comes back afterwards.
 TEST_F(ResultsPanelTest, AResultButtonShowsAndStartsItsWindow) {
   for (const WindowCase& c : kWindows) {
-    ui::Form& window = *kit.app.findForm(c.form);
+    ui::Form& window = form<ui::Form>(c.form);
     window.Hide();
     auto* start = dynamic_cast<ui::Button*>(window.find(c.start));
     if (!start) start = &window.add<ui::Button>(c.start);
@@ -438,17 +430,17 @@ TEST_F(ResultsPanelTest, AResultButtonShowsAndStartsItsWindow) {
       ++starts;
       EXPECT_TRUE(window.Visible()) << c.button;
       for (const char* held : c.held) {
-        EXPECT_EQ(main->get(held).Enabled(), c.hides) << c.button << " holds " << held;
-        EXPECT_NE(main->get(held).Visible(), c.hides) << c.button << " holds " << held;
+        EXPECT_EQ(main().get(held).Enabled(), c.hides) << c.button << " holds " << held;
+        EXPECT_NE(main().get(held).Visible(), c.hides) << c.button << " holds " << held;
       }
     };
-    for (const char* held : c.held) main->get(held).Show();
-    main->get(c.button).SetEnabled(true);
-    main->get<ui::Button>(c.button).Click();
+    for (const char* held : c.held) main().get(held).Show();
+    main().get(c.button).SetEnabled(true);
+    main().get<ui::Button>(c.button).Click();
     EXPECT_EQ(starts, 1) << c.button;
     for (const char* held : c.held) {
-      EXPECT_TRUE(main->get(held).Enabled()) << c.button << " " << held;
-      EXPECT_TRUE(main->get(held).Visible()) << c.button << " " << held;
+      EXPECT_TRUE(main().get(held).Enabled()) << c.button << " " << held;
+      EXPECT_TRUE(main().get(held).Visible()) << c.button << " " << held;
     }
     start->OnClick = nullptr;
   }
@@ -457,17 +449,17 @@ TEST_F(ResultsPanelTest, AResultButtonShowsAndStartsItsWindow) {
 // A window that fails while it starts shows the error and gives the button back.
 TEST_F(ResultsPanelTest, AResultButtonComesBackWhenItsWindowFails) {
   for (const WindowCase& c : kWindows) {
-    ui::Form& window = *kit.app.findForm(c.form);
+    ui::Form& window = form<ui::Form>(c.form);
     auto* start = dynamic_cast<ui::Button*>(window.find(c.start));
     if (!start) start = &window.add<ui::Button>(c.start);
     start->OnClick = [] { throw std::runtime_error("broken window"); };
-    for (const char* held : c.held) main->get(held).Show();
-    main->get(c.button).SetEnabled(true);
-    EXPECT_FALSE(kit.app.dispatch([&] { main->get<ui::Button>(c.button).Click(); }));
+    for (const char* held : c.held) main().get(held).Show();
+    main().get(c.button).SetEnabled(true);
+    EXPECT_FALSE(kit.app.dispatch([&] { main().get<ui::Button>(c.button).Click(); }));
     EXPECT_EQ(kit.dialogs.takeLog(), Lines{"Error: broken window"});
     for (const char* held : c.held) {
-      EXPECT_TRUE(main->get(held).Enabled()) << c.button << " " << held;
-      EXPECT_TRUE(main->get(held).Visible()) << c.button << " " << held;
+      EXPECT_TRUE(main().get(held).Enabled()) << c.button << " " << held;
+      EXPECT_TRUE(main().get(held).Visible()) << c.button << " " << held;
     }
     start->OnClick = nullptr;
   }

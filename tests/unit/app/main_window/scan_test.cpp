@@ -8,17 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "app/main_window/main_window.h"
-#include "app/program.h"
 #include "client_fixture.h"
 #include "person_entry.h"
+#include "program_fixture.h"
 #include "records/results_store.h"
 #include "sys/datetime.h"
 #include "sys/files.h"
 #include "sys/record_file.h"
-#include "sys/temp_root.h"
 #include "sys/text_file.h"
-#include "ui/headless.h"
 #include "ui/services.h"
 #include "ui/user_actions.h"
 
@@ -28,18 +25,12 @@ constexpr const char* kCard = testing_fixtures::kNovakCard;
 constexpr const char* kResults = "C:\\WooFqDaz9\\ClientDatFull\\197503121.dat";
 constexpr const char* kResultsHost = "C/WooFqDaz9/ClientDatFull/197503121.dat";
 
-class ScanTest : public ::testing::Test {
+class ScanTest : public ::testing::Test, protected testing_fixtures::ProgramFixture {
  protected:
-  sys::TempDataRoot root;
-  ui::HeadlessToolkit kit;
-  app::Program program{kit.app};
-  app::TForm1* main = nullptr;
-
   void SetUp() override {
     kit.clock.set(sys::encodeDateTime({2026, 12, 12, 10, 0, 0, 0}));
     testing_fixtures::writeNovakCard();
-    ASSERT_TRUE(kit.app.dispatch([this] { program.start(); }));
-    main = program.mainWindow();
+    ASSERT_NO_FATAL_FAILURE(start());
   }
 
   // Results holding `count` detections, then the client opened with Open.
@@ -50,7 +41,7 @@ class ScanTest : public ::testing::Test {
     sys::ForceDirectories("C:\\WooFqDaz9\\ClientDatFull");
     records::writeResults(kResults, *results);
     kit.dialogs.queueChoice(kCard);
-    ui::userClick(main->get("Otevrit"));
+    ui::userClick(main().get("Otevrit"));
     kit.dialogs.takeLog();
   }
 
@@ -62,7 +53,7 @@ class ScanTest : public ::testing::Test {
 
   int storedCount() const { return static_cast<unsigned char>(root.get(kResultsHost).at(0)); }
   std::vector<std::string> scan() {
-    ui::userClick(main->get("Tlacitko"));
+    ui::userClick(main().get("Tlacitko"));
     return kit.dialogs.takeLog();
   }
 };
@@ -88,12 +79,12 @@ TEST_F(ScanTest, KeptDetectionsOutsideTheRecordAreLimitedAndReported) {
     startNewDay();
     openClient(68);
     const std::vector<std::string> log = scan();
-    EXPECT_EQ(main->PocEntr, c.PocEntr);
+    EXPECT_EQ(main().PocEntr, c.PocEntr);
     EXPECT_EQ(storedCount(), c.countAfter);
     bool told = false;
     for (const std::string& line : log) told = told || line.find("zPocEntr.dll") != std::string::npos;
     EXPECT_EQ(told, c.told);
-    EXPECT_EQ(log.back(), main->FATisk(51));
+    EXPECT_EQ(log.back(), main().FATisk(51));
   }
 }
 
@@ -109,9 +100,9 @@ TEST_F(ScanTest, AResultsFileGoneSinceOpeningStoresNothingAndUnlocks) {
   EXPECT_FALSE(sys::FileExists("C:\\WooFqDaz9\\DataHodAll.dat") &&
                sys::FileSize("C:\\WooFqDaz9\\DataHodAll.dat") > 0);
   EXPECT_EQ(sys::FileSize("C:\\WooFqDaz9\\customer15.dat"), 0);
-  EXPECT_FALSE(main->get("Tlacitko").Enabled());
+  EXPECT_FALSE(main().get("Tlacitko").Enabled());
   for (const char* name : {"Otevrit", "Novy", "BtDelete", "EditN", "Konec", "Adresar"})
-    EXPECT_TRUE(main->get(name).Enabled()) << name;
+    EXPECT_TRUE(main().get(name).Enabled()) << name;
 }
 
 TEST_F(ScanTest, AFileOfTheWrongSizeSinceOpeningIsLeftAsItIs) {
@@ -132,10 +123,10 @@ TEST_F(ScanTest, AFileOfTheWrongSizeSinceOpeningIsLeftAsItIs) {
     openClient(3);
     root.put(c.host, "short");
     EXPECT_EQ(scan(),
-              std::vector<std::string>{ui::fillIn(main->FATisk(9016), {c.path, "5", c.expectedSize})});
+              std::vector<std::string>{ui::fillIn(main().FATisk(9016), {c.path, "5", c.expectedSize})});
     EXPECT_EQ(root.get(c.host), "short");
     EXPECT_EQ(sys::FileSize("C:\\WooFqDaz9\\customer15.dat"), 0);
-    EXPECT_TRUE(main->get("Otevrit").Enabled());
+    EXPECT_TRUE(main().get("Otevrit").Enabled());
     sys::DeleteFile(c.path);  // the next open makes it anew
   }
 }
@@ -169,7 +160,7 @@ TEST_F(ScanTest, TheSamePersonWithinADayGetsOnlyNewFrequencies) {
     addPerson(c.first, c.surname, kit.clock.now() - c.hoursAgo / 24, c.d, c.m, c.y);
     openClient(1);
     scan();
-    EXPECT_EQ(main->deleneztri, !c.samePerson);
+    EXPECT_EQ(main().deleneztri, !c.samePerson);
     EXPECT_EQ(storedCount(), c.samePerson ? 1 : 2);
   }
 }
@@ -182,7 +173,7 @@ TEST_F(ScanTest, MissingPathogenNamesStopOnlyTheFullScan) {
   root.put("C/WooFqDaz9/Patgn0.txt", "Pathogen\r\n");
   startNewDay();
   openClient(3);
-  ASSERT_EQ(scan().back(), main->FATisk(51));  // the day's first scan, with the names
+  ASSERT_EQ(scan().back(), main().FATisk(51));  // the day's first scan, with the names
   sys::DeleteFile("C:\\WooFqDaz9\\Patgn0.txt");
   const std::string dayLog = root.get("C/WooFqDaz9/customer15.dat");
   const std::string hourLog = root.get("C/WooFqDaz9/DataHodAll.dat");
@@ -191,14 +182,14 @@ TEST_F(ScanTest, MissingPathogenNamesStopOnlyTheFullScan) {
   openClient(4);
   std::vector<std::string> log = scan();
   ASSERT_EQ(log.size(), 1u);
-  EXPECT_EQ(log[0], main->FATisk(107));
+  EXPECT_EQ(log[0], main().FATisk(107));
   EXPECT_EQ(storedCount(), 4);
 
   // Hours later the same day: a frequency-only scan, stored and counted.
   kit.clock.set(kit.clock.now() + 0.2);
   openClient(4);
   log = scan();
-  EXPECT_EQ(log.back(), main->FATisk(51));
+  EXPECT_EQ(log.back(), main().FATisk(51));
   EXPECT_EQ(storedCount(), 4);
   EXPECT_EQ(root.get("C/WooFqDaz9/DataHodAll.dat").size(), hourLog.size() + 96);
 
@@ -227,18 +218,18 @@ TEST_F(ScanTest, UnusableHoursAndDamagedValuesAreNamed) {
   log = scan();
   ASSERT_EQ(log.size(), 1u);
   EXPECT_NE(log[0].find(kResults), std::string::npos) << log[0];
-  EXPECT_EQ(log[0].rfind(ui::fillIn(main->FATisk(9021), {kResults, ""}).substr(0, 20), 0), 0u) << log[0];
+  EXPECT_EQ(log[0].rfind(ui::fillIn(main().FATisk(9021), {kResults, ""}).substr(0, 20), 0), 0u) << log[0];
   EXPECT_EQ(root.get(kResultsHost), damaged);
   EXPECT_EQ(sys::FileSize("C:\\WooFqDaz9\\customer15.dat"), 0);
-  EXPECT_TRUE(main->get("Otevrit").Enabled());
+  EXPECT_TRUE(main().get("Otevrit").Enabled());
 
   // Opened again, the load says the same and leaves the Scan off.
   kit.dialogs.queueChoice(kCard);
-  ui::userClick(main->get("Otevrit"));
+  ui::userClick(main().get("Otevrit"));
   log = kit.dialogs.takeLog();
   ASSERT_FALSE(log.empty());
   EXPECT_NE(log.back().find(kResults), std::string::npos);
-  EXPECT_FALSE(main->get("Tlacitko").Enabled());
+  EXPECT_FALSE(main().get("Tlacitko").Enabled());
 
   // A number of hours that is no number. The error ends the scan, as a file error does.
   sys::DeleteFile(kResults);
@@ -246,7 +237,7 @@ TEST_F(ScanTest, UnusableHoursAndDamagedValuesAreNamed) {
   sys::writeLines("C:\\WooFqDaz9\\zPocHOD.dll", {"zwei"});
   log = scan();
   ASSERT_EQ(log.size(), 1u);
-  EXPECT_EQ(log[0], "Error: " + ui::fillIn(main->FATisk(9020), {"C:\\WooFqDaz9\\zPocHOD.dll", "zwei"}));
+  EXPECT_EQ(log[0], "Error: " + ui::fillIn(main().FATisk(9020), {"C:\\WooFqDaz9\\zPocHOD.dll", "zwei"}));
   EXPECT_EQ(sys::FileSize("C:\\WooFqDaz9\\customer15.dat"), 0);
 }
 
