@@ -27,6 +27,7 @@
 #include "client_fixture.h"
 #include "core/settings_files.h"
 #include "records/results_store.h"
+#include "records/scan_logs.h"
 #include "sys/datetime.h"
 #include "sys/file_commit.h"
 #include "sys/files.h"
@@ -101,11 +102,11 @@ void BM_FullScan(benchmark::State& state) {
   app::TForm1& main = *program.mainWindow();
   kit.dialogs.queueChoice(kCard);
   kit.app.dispatch([&] { main.get<ui::Button>("Otevrit").Click(); });
-  core::settings::Hodinovka lastScan;
+  records::Hodinovka lastScan;
   lastScan.HjmenoLength = 9;
   std::memcpy(lastScan.Hjmeno, "197503121", 9);
   lastScan.Hhodina = today - 2;
-  core::settings::Hodinovka otherClient;
+  records::Hodinovka otherClient;
   otherClient.HjmenoLength = 9;
   std::memcpy(otherClient.Hjmeno, "198002011", 9);
   otherClient.Hhodina = today - 0.1;
@@ -116,8 +117,8 @@ void BM_FullScan(benchmark::State& state) {
     state.PauseTiming();
     // Every round is the client's first scan for two days, after another client's scan this
     // morning: it walks the stored values and stores in full.
-    core::settings::writeHodinovky("customer15.dat", {lastScan, otherClient});
-    core::settings::writeHodinovky("DataHodAll.dat", {otherClient});
+    records::writeHodinovky("customer15.dat", {lastScan, otherClient});
+    records::writeHodinovky("DataHodAll.dat", {otherClient});
     main.get("Tlacitko").SetEnabled(true);
     kit.dialogs.takeLog();
     changes.syncs = 0;

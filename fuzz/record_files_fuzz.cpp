@@ -15,6 +15,8 @@
 #include "fuzz_support.h"
 #include "records/client_card.h"
 #include "records/results_store.h"
+#include "records/scan_logs.h"
+#include "sys/codepage.h"
 #include "sys/datetime.h"
 #include "sys/errors.h"
 #include "sys/numbers.h"
@@ -22,7 +24,7 @@
 
 namespace {
 
-using core::settings::Hodinovka;
+using records::Hodinovka;
 using records::Klienttype;
 
 constexpr const char* kLog = "C:\\WooFqDaz9\\customer15.dat";

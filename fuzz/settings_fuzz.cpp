@@ -11,6 +11,7 @@
 #include "core/settings_files.h"
 #include "detection/recency.h"
 #include "fuzz_support.h"
+#include "records/scan_logs.h"
 #include "sys/datetime.h"
 #include "sys/errors.h"
 #include "sys/text_file.h"
@@ -66,17 +67,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   // A log whose last record is torn is either refused or read without that record.
-  std::optional<std::vector<settings::Hodinovka>> log;
+  std::optional<std::vector<records::Hodinovka>> log;
   try {
-    log = settings::readHodinovky(name);
-    FUZZ_CHECK(log && log->size() == content.size() / sizeof(settings::Hodinovka));
+    log = records::readHodinovky(name);
+    FUZZ_CHECK(log && log->size() == content.size() / sizeof(records::Hodinovka));
   } catch (const sys::IoError& e) {
-    FUZZ_CHECK(content.size() % sizeof(settings::Hodinovka) != 0 && e.code() == 100);
+    FUZZ_CHECK(content.size() % sizeof(records::Hodinovka) != 0 && e.code() == 100);
   }
   if (log) {
     const std::string ident = log->empty() ? std::string() : detection::logIdent(log->front());
     const double now = log->empty() ? 0.0 : log->back().Hhodina;
-    for (const settings::Hodinovka& r : *log) {
+    for (const records::Hodinovka& r : *log) {
       FUZZ_CHECK(detection::logIdent(r).size() <= 3 * sizeof r.Hjmeno);
       showDate(r.Hhodina);
     }

@@ -93,16 +93,6 @@ void writeDate(const std::string& name, sys::TDateTime value) {
   writeValue<double>(name, value);
 }
 
-std::optional<std::vector<Hodinovka>> readHodinovky(const std::string& name) {
-  const std::string p = path(name);
-  if (!sys::FileExists(p)) return std::nullopt;
-  return sys::readCompleteRecords<Hodinovka>(p);
-}
-
-void writeHodinovky(const std::string& name, const std::vector<Hodinovka>& records) {
-  sys::writeRecords(path(name), records);
-}
-
 std::optional<std::vector<std::string>> readLines(const std::string& name, std::size_t count) {
   const std::string p = path(name);
   if (!sys::FileExists(p)) return std::nullopt;

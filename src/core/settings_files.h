@@ -41,25 +41,6 @@ void writeInt32(const std::string& name, std::int32_t value);
 std::optional<sys::TDateTime> readDate(const std::string& name);
 void writeDate(const std::string& name, sys::TDateTime value);
 
-// One record of the scan logs ("customer15.dat", "DataHodAll.dat", ...): a client ident as a
-// short string of 80 ANSI characters and the time of a scan, 96 bytes as the original lays them.
-#pragma pack(push, 1)
-struct Hodinovka {
-  std::uint8_t HjmenoLength = 0;
-  char Hjmeno[80] = {};
-  std::uint8_t filler[7] = {};  // alignment of the date; written as zero, ignored when read
-  double Hhodina = 0;
-};
-#pragma pack(pop)
-static_assert(sizeof(Hodinovka) == 96, "the record is 96 bytes");
-static_assert(offsetof(Hodinovka, Hhodina) == 88, "the date is at byte 88");
-
-// The records of a log file; nullopt when it is missing. A last record torn by a crash is left
-// out.
-std::optional<std::vector<Hodinovka>> readHodinovky(const std::string& name);
-// Rewrites the whole log (an empty vector gives an empty file).
-void writeHodinovky(const std::string& name, const std::vector<Hodinovka>& records);
-
 // The first `count` lines; lines the file does not have read as empty. nullopt when missing.
 std::optional<std::vector<std::string>> readLines(const std::string& name, std::size_t count);
 // The first line, or nullopt when the file is missing.

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "core/text_helpers.h"
+#include "records/scan_logs.h"
 #include "sys/codepage.h"
 
 namespace detection {
@@ -18,8 +19,8 @@ std::string comparable(const std::string& name) {
 
 }  // namespace
 
-core::settings::Hodinovka logRecord(const std::string& ident, double when) {
-  core::settings::Hodinovka r;
+records::Hodinovka logRecord(const std::string& ident, double when) {
+  records::Hodinovka r;
   const std::string ansi = sys::encodeAnsi(ident).substr(0, sizeof r.Hjmeno);
   r.HjmenoLength = static_cast<std::uint8_t>(ansi.size());
   std::copy(ansi.begin(), ansi.end(), r.Hjmeno);
@@ -27,14 +28,13 @@ core::settings::Hodinovka logRecord(const std::string& ident, double when) {
   return r;
 }
 
-std::string logIdent(const core::settings::Hodinovka& record) {
+std::string logIdent(const records::Hodinovka& record) {
   return sys::shortString(record.HjmenoLength, record.Hjmeno, sizeof record.Hjmeno);
 }
 
-RecencyFlags recencyByDay(const std::vector<core::settings::Hodinovka>& log, const std::string& ident,
-                          double now) {
+RecencyFlags recencyByDay(const std::vector<records::Hodinovka>& log, const std::string& ident, double now) {
   RecencyFlags flags;
-  for (const core::settings::Hodinovka& r : log) {
+  for (const records::Hodinovka& r : log) {
     if (logIdent(r) != ident) continue;
     if (r.Hhodina >= now - 30) flags.delenezmesic = false;
     if (r.Hhodina >= now - 7) flags.deleneztyden = false;
@@ -44,9 +44,9 @@ RecencyFlags recencyByDay(const std::vector<core::settings::Hodinovka>& log, con
   return flags;
 }
 
-bool detectedWithinHours(const std::vector<core::settings::Hodinovka>& log, const std::string& ident,
-                         double now, int hours) {
-  return std::any_of(log.begin(), log.end(), [&](const core::settings::Hodinovka& r) {
+bool detectedWithinHours(const std::vector<records::Hodinovka>& log, const std::string& ident, double now,
+                         int hours) {
+  return std::any_of(log.begin(), log.end(), [&](const records::Hodinovka& r) {
     return logIdent(r) == ident && r.Hhodina >= now - hours * kHourOfRule;
   });
 }

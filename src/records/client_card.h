@@ -88,24 +88,4 @@ std::string copyChars(const std::string& text, std::size_t first, std::size_t co
 // The number of characters of a UTF-8 text.
 std::size_t charCount(const std::string& text);
 
-// One entry of the recent-person list "customer5.dat", 112 bytes as the original lays it out.
-#pragma pack(push, 1)
-struct Klienttype {
-  std::uint8_t jjLength = 0;
-  char jj[40] = {};
-  std::uint8_t ppLength = 0;
-  char pp[40] = {};
-  std::uint8_t filler1[6] = {};
-  double aktd = 0;
-  std::int32_t dd = 0;
-  std::int32_t mm = 0;
-  std::int32_t rr = 0;
-  std::uint8_t filler2[4] = {};
-};
-#pragma pack(pop)
-static_assert(sizeof(Klienttype) == 112, "the record is 112 bytes");
-static_assert(offsetof(Klienttype, pp) == 42, "the surname's characters follow its length byte at 41");
-static_assert(offsetof(Klienttype, aktd) == 88, "the date is at byte 88");
-static_assert(offsetof(Klienttype, dd) == 96 && offsetof(Klienttype, rr) == 104, "birth date at 96..107");
-
 }  // namespace records

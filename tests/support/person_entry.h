@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "records/client_card.h"
+#include "records/scan_logs.h"
 
 namespace testing_fixtures {
 

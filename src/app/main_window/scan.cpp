@@ -17,6 +17,7 @@
 #include "detection/recency.h"
 #include "records/client_card.h"
 #include "records/results_store.h"
+#include "records/scan_logs.h"
 #include "sys/datetime.h"
 #include "sys/errors.h"
 #include "sys/file_commit.h"
@@ -109,7 +110,7 @@ void TForm1::TlacitkoClick() {
   {
     const std::string log = core::settings::path("customer15.dat");
     const detection::RecencyFlags flags = detection::recencyByDay(
-        sys::readCompleteRecords<core::settings::Hodinovka>(log), session_.SoubAdrdatIdent, now);
+        sys::readCompleteRecords<records::Hodinovka>(log), session_.SoubAdrdatIdent, now);
     delenezmesic = flags.delenezmesic;
     deleneztyden = flags.deleneztyden;
     deleneztyd3 = flags.deleneztyd3;
@@ -169,10 +170,9 @@ void TForm1::TlacitkoClick() {
   // Recency by hour, from today's log.
   if (newHourDay || core::settings::exists("DataHodAll.dat")) {
     const std::string log = core::settings::path("DataHodAll.dat");
-    delenezhod =
-        !detection::detectedWithinHours(newHourDay ? std::vector<core::settings::Hodinovka>{}
-                                                   : sys::readCompleteRecords<core::settings::Hodinovka>(log),
-                                        session_.SoubAdrdatIdent, now, KolikHOD);
+    delenezhod = !detection::detectedWithinHours(
+        newHourDay ? std::vector<records::Hodinovka>{} : sys::readCompleteRecords<records::Hodinovka>(log),
+        session_.SoubAdrdatIdent, now, KolikHOD);
     if (delenezhod) logs.hour = log;
     progress.SetCaption("Check Hod");
     wait();

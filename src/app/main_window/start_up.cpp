@@ -18,6 +18,7 @@
 #include "core/wait_helper.h"
 #include "core/window_look.h"
 #include "records/results_store.h"
+#include "records/scan_logs.h"
 #include "sys/datetime.h"
 #include "sys/errors.h"
 #include "sys/file_commit.h"
@@ -106,7 +107,7 @@ void TForm1::LanguageClick() {
   });
   step([&] {  // 12
     if (core::settings::exists("customer15.dat")) return;
-    core::settings::writeHodinovky("customer15.dat", {});
+    records::writeHodinovky("customer15.dat", {});
     core::waitOnce(*this);
   });
   step([&] { get<ui::Edit>("Datum_aktual").SetText(sys::DateToStr(a.clock().now())); });  // 13

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -101,39 +100,6 @@ TEST_F(SettingsFilesTest, FullPathsStayAsTheyAre) {
   EXPECT_EQ(settings::path("C:\\WinNVT\\x.ico"), "C:\\WinNVT\\x.ico");
   root.put("C/NelvoTherapy/CKontrol.txt", "");
   EXPECT_TRUE(settings::exists("C:\\NelvoTherapy\\CKontrol.txt"));
-}
-
-// The scan log keeps the original byte layout: length byte, 80 characters, 7 zero bytes, date.
-TEST_F(SettingsFilesTest, ScanLogRecordsKeepTheirByteLayout) {
-  settings::Hodinovka r;
-  r.HjmenoLength = 3;
-  r.Hjmeno[0] = 'a';
-  r.Hjmeno[1] = 'b';
-  r.Hjmeno[2] = 'c';
-  r.Hhodina = 46368.5;
-  settings::writeHodinovky("customer15.dat", {r, r});
-  const std::string bytes = get("customer15.dat");
-  ASSERT_EQ(bytes.size(), 192u);
-  EXPECT_EQ(bytes.substr(0, 4),
-            "\x03"
-            "abc");
-  EXPECT_EQ(bytes.substr(81, 7), std::string(7, '\0'));
-  double when = 0;
-  std::memcpy(&when, bytes.data() + 96 + 88, 8);
-  EXPECT_EQ(when, 46368.5);
-  const auto back = settings::readHodinovky("customer15.dat");
-  ASSERT_TRUE(back);
-  ASSERT_EQ(back->size(), 2u);
-  EXPECT_EQ(std::string((*back)[1].Hjmeno, (*back)[1].HjmenoLength), "abc");
-
-  // A record torn by a crash while it was appended is left out.
-  put("customer15.dat", bytes.substr(0, 96) + std::string(95, '\0'));
-  const auto torn = settings::readHodinovky("customer15.dat");
-  ASSERT_TRUE(torn);
-  EXPECT_EQ(torn->size(), 1u);
-  settings::writeHodinovky("customer15.dat", {});
-  EXPECT_EQ(get("customer15.dat"), "");
-  EXPECT_FALSE(settings::readHodinovky("DataHodAll.dat"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The recency of a client's detections from the scan logs: the day log's 30, 7, 4 and 1 days,
 // the hour rule of 0.04 days per hour, and the recent-person list.
 #include "detection/recency.h"
+#include "records/scan_logs.h"
 
 #include <gtest/gtest.h>
 

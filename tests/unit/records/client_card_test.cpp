@@ -1,6 +1,7 @@
 // Client cards: the names formed from a card, the results ident, the field checks and the card
 // file itself.
 #include "records/client_card.h"
+#include "records/scan_logs.h"
 #include "sys/codepage.h"
 
 #include <gtest/gtest.h>
