@@ -21,8 +21,8 @@
 #include "sys/files.h"
 #include "sys/numbers.h"
 #include "ui/application.h"
-#include "ui/window_links.h"
 #include "ui/form_tables.h"
+#include "ui/window_links.h"
 
 namespace app {
 
