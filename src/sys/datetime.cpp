@@ -277,9 +277,11 @@ DateFormatInfo dateFormatInfo(std::string_view format) {
   }
   if (info.order.size() != 3) {
     const char first = info.order.empty() ? 'M' : info.order[0];
-    info.order = first == 'D' ? "DMY" : first == 'Y' ? "YMD" : "MDY";
+    // Moved in from a new string: gcc 12 takes a literal assigned to a string for an overlapping
+    // copy (-Wrestrict).
+    info.order = std::string(first == 'D' ? "DMY" : first == 'Y' ? "YMD" : "MDY");
   }
-  if (info.separators.empty()) info.separators = ".";
+  if (info.separators.empty()) info.separators.push_back('.');
   return info;
 }
 

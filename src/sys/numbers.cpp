@@ -47,7 +47,11 @@ bool isBlank(char c) {
 }
 
 std::string quoted(std::string_view text) {
-  return "'" + std::string(text) + "'";
+  // Appended, not concatenated: see FloatToStr.
+  std::string out;
+  out.reserve(text.size() + 2);
+  out.append(1, '\'').append(text).append(1, '\'');
+  return out;
 }
 
 int hexDigit(char c) {
@@ -99,8 +103,10 @@ std::string FloatToStr(double value) {
   std::string out = negative ? "-" : "";
   if (exponent >= 15 || exponent < -4) {
     out += digits[0];
-    if (digits.size() > 1) out += "." + digits.substr(1);
-    out += "E" + std::to_string(exponent);
+    // Appended piece by piece: gcc 12 takes a literal put before a temporary string for an
+    // overlapping copy (-Wrestrict).
+    if (digits.size() > 1) out.append(1, '.').append(digits, 1);
+    out.append(1, 'E').append(std::to_string(exponent));
   } else if (exponent >= 0) {
     const std::size_t intDigits = static_cast<std::size_t>(exponent) + 1;
     if (digits.size() <= intDigits) {
