@@ -7,6 +7,14 @@
 
 namespace clients {
 
+namespace {
+
+constexpr const char* kFields[] = {"Prijmeni",        "Jmeno",     "Datum_naroz_den", "Datum_naroz_mesic",
+                                   "Datum_naroz_rok", "Bydliste1", "Bydliste2",       "Poznamka1",
+                                   "Poznamka2",       "JmenoFix",  "Telefon",         "Email"};
+
+}  // namespace
+
 void showCardFields(ui::Form& form, const records::ClientCard& card) {
   const std::pair<const char*, const std::string*> fields[] = {
       {"Prijmeni", &card.Prijmeni},       {"Jmeno", &card.Jmeno},          {"Datum_naroz_den", &card.day},
@@ -14,6 +22,13 @@ void showCardFields(ui::Form& form, const records::ClientCard& card) {
       {"Bydliste2", &card.Bydliste2},     {"Poznamka1", &card.Poznamka1},  {"Poznamka2", &card.Poznamka2},
       {"JmenoFix", &card.JmenoFix},       {"Telefon", &card.Telefon},      {"Email", &card.Email}};
   for (const auto& [name, value] : fields) form.get<ui::Edit>(name).SetText(*value);
+}
+
+void clearCardFields(ui::Form& form) {
+  for (const char* name : kFields) form.get<ui::Edit>(name).Clear();
+  form.get<ui::Edit>("Datum_naroz_den").SetText(std::string(kNoDay));
+  form.get<ui::Edit>("Datum_naroz_mesic").SetText(std::string(kNoMonth));
+  form.get<ui::Edit>("Datum_naroz_rok").SetText(std::string(kNoYear));
 }
 
 }  // namespace clients

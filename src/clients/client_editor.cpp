@@ -161,6 +161,14 @@ TForm2::TForm2(ui::Application& app, core::Session& session)
   }
   OnClose = [this] {
     if (get<ui::Timer>("TimerImport").Enabled()) finishImport(true);
+    // Closing saves nothing, so a value still waiting in a field is not checked: the practitioner
+    // is not held in a window they are leaving, nor greeted by its message when it opens again.
+    uncheckedLeave_ = true;
+    struct Restore {
+      bool& flag;
+      ~Restore() { flag = false; }
+    } restore{uncheckedLeave_};
+    SetFocusTo(nullptr);
   };
 }
 
@@ -181,10 +189,7 @@ std::string TForm2::cardDirectory() const {
 }
 
 void TForm2::clearFields() {
-  for (const char* name : kAllFields) get<ui::Edit>(name).Clear();
-  setText("Datum_naroz_den", "88");
-  setText("Datum_naroz_mesic", "88");
-  setText("Datum_naroz_rok", "8888");
+  clearCardFields(*this);
 }
 
 void TForm2::takeSnapshot() {
@@ -322,30 +327,37 @@ void TForm2::refuseField(const std::string& field, int message, const std::strin
   get(field).SetFocus();
 }
 
-void TForm2::Datum_naroz_denExit() {
-  if (const auto day = records::checkDay(text("Datum_naroz_den")))
-    setText("Datum_naroz_den", *day);
+void TForm2::checkDateField(const std::string& field, std::string_view none,
+                            std::optional<std::string> (*check)(const std::string&), int message) {
+  if (uncheckedLeave_) return;
+  const std::string value = text(field);
+  // No date given passes: the placeholder a refusal puts back must not hold the practitioner in
+  // the field.
+  if (value == none) return;
+  if (const auto normalised = check(value))
+    setText(field, *normalised);
   else
-    refuseField("Datum_naroz_den", 118, "88");
+    refuseField(field, message, std::string(none));
+}
+
+void TForm2::Datum_naroz_denExit() {
+  checkDateField("Datum_naroz_den", kNoDay, records::checkDay, 118);
 }
 
 void TForm2::Datum_naroz_mesicExit() {
-  if (const auto month = records::checkMonth(text("Datum_naroz_mesic")))
-    setText("Datum_naroz_mesic", *month);
-  else
-    refuseField("Datum_naroz_mesic", 119, "88");
+  checkDateField("Datum_naroz_mesic", kNoMonth, records::checkMonth, 119);
 }
 
 void TForm2::Datum_naroz_rokExit() {
-  if (!records::checkYear(text("Datum_naroz_rok"))) refuseField("Datum_naroz_rok", 120, "8888");
+  checkDateField("Datum_naroz_rok", kNoYear, records::checkYear, 120);
 }
 
 void TForm2::TelefonExit() {
-  if (!records::checkTelephone(text("Telefon"))) refuseField("Telefon", 123, "");
+  if (!uncheckedLeave_ && !records::checkTelephone(text("Telefon"))) refuseField("Telefon", 123, "");
 }
 
 void TForm2::EmailExit() {
-  if (!records::checkEmail(text("Email"))) refuseField("Email", 124, "");
+  if (!uncheckedLeave_ && !records::checkEmail(text("Email"))) refuseField("Email", 124, "");
 }
 
 void TForm2::SaveClick() {

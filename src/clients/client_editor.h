@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ui/form.h"
@@ -73,6 +74,9 @@ class TForm2 : public ui::Form {
   std::optional<std::string> chooseCard();
   // Rejects a field's value: the message, the reset value and the focus back.
   void refuseField(const std::string& field, int message, const std::string& reset);
+  // A birth-date field's check: its placeholder `none` passes, a good value is normalised.
+  void checkDateField(const std::string& field, std::string_view none,
+                      std::optional<std::string> (*check)(const std::string&), int message);
   void finishImport(bool restoreFields);
 
   // The main window's client fields and buttons, which the editor fills and clicks.
@@ -84,6 +88,8 @@ class TForm2 : public ui::Form {
   core::Session& session_;
   ui::ValueTable values_;
   int timerc_ = 0;
+  // Set while the window closes: the focus leaves its field without the field's check.
+  bool uncheckedLeave_ = false;
   double importStarted_ = 0;
   std::vector<std::pair<std::string, std::string>> fieldsBeforeImport_;
 };

@@ -1,10 +1,13 @@
-// The client editor's import from the previous version: the converter is started, its data file
-// is awaited without blocking the window, and the wait ends with the data, a cancel or a limit.
+// The client editor: the import from the previous version (the converter is started, its data
+// file is awaited without blocking the window, and the wait ends with the data, a cancel or a
+// limit), the way through the fields with Enter, and closing, which checks and saves nothing.
 #include "clients/client_editor.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "program_fixture.h"
 #include "ui/user_actions.h"
@@ -131,6 +134,37 @@ TEST_F(ClientEditorTest, EnterMovesThroughTheFieldsToSave) {
   }
   EXPECT_EQ(editor.FocusedControl(), &editor.get("Save"));
   EXPECT_TRUE(kit.dialogs.takeLog().empty());
+}
+
+}  // namespace
+
+namespace {
+
+class ClientEditorCloseTest : public ::testing::Test, protected testing_fixtures::ProgramFixture {};
+
+// A value that its check would refuse, still in the field the focus is in when the window is
+// closed: closing checks nothing, and the next opening of the editor shows no message for it.
+TEST_F(ClientEditorCloseTest, ClosingLeavesAPendingValueUncheckedAndTheNextOpeningQuiet) {
+  const std::pair<const char*, const char*> pending[] = {{"Datum_naroz_den", "32"},
+                                                         {"Datum_naroz_mesic", "13"},
+                                                         {"Datum_naroz_rok", "1899"},
+                                                         {"Telefon", "12345678"},
+                                                         {"Email", "ab@c"}};
+  ASSERT_NO_FATAL_FAILURE(start());
+  for (const auto& [field, value] : pending) {
+    ui::userClick(main().get("Novy"));
+    ui::Form& editor = form<ui::Form>("Form2");
+    ui::userType(editor.get(field), value);
+    ASSERT_EQ(editor.FocusedControl(), &editor.get(field)) << field;
+    ui::userClose(editor);
+    EXPECT_FALSE(editor.Visible()) << field;
+    EXPECT_EQ(kit.dialogs.takeLog(), std::vector<std::string>{}) << field;
+    ui::userClick(main().get("Novy"));
+    EXPECT_EQ(editor.FocusedControl(), &editor.get("Jmeno")) << field;
+    EXPECT_EQ(kit.dialogs.takeLog(), std::vector<std::string>{}) << field;
+    ui::userClose(editor);
+  }
+  EXPECT_EQ(main().get<ui::Edit>("PRSAdresaAkt").Text(), "");
 }
 
 }  // namespace
