@@ -31,6 +31,14 @@ void clearControl(ui::Control* c) {
   if (c) c->setMainText("");
 }
 
+// The client column as it is with no client: a card that was not loaded leaves nothing of itself
+// or of the client before it, so no name is shown that the Scan would not belong to.
+void showNoClient(TForm1& f) {
+  clients::clearCardFields(f);
+  f.get<ui::Label>("PersonL").SetCaption(f.FATisk(29));
+  f.get<ui::Label>("PersonL2").SetCaption(f.FATisk(58));
+}
+
 }  // namespace
 
 void TForm1::showEditor() {
@@ -159,9 +167,9 @@ void TForm1::resetClientView() {
 bool TForm1::readCardIntoWindow() {
   const std::string cardPath = session_.AdresaAkt;
   const records::ClientCard card = records::parseCard(sys::readLines(cardPath));
-  clients::showCardFields(*this, card);
-  AnmimalNE = !card.animal;
   if (!records::validIdent(card.SoubAdrdat)) {
+    AnmimalNE = true;
+    showNoClient(*this);
     core::settings::remove("AdresaAkt.txt");
     core::settings::remove("AdresaAktFQT.txt");
     get<ui::Edit>("PRSAdresaAkt").Clear();
@@ -170,6 +178,8 @@ bool TForm1::readCardIntoWindow() {
     app().dialogs().message(ui::fillIn(FATisk(9012), {cardPath}));
     return false;
   }
+  clients::showCardFields(*this, card);
+  AnmimalNE = !card.animal;
   session_.AdresaAkt = card.AdresaAkt;
   session_.PodadrJm = card.PodadrJm;
   session_.ExportFr = card.ExportFr;
@@ -302,6 +312,7 @@ void TForm1::NactiklientClick() {
     open.Clear();
     get<ui::Edit>("PRSAdresaData").Clear();
     get<ui::Edit>("PRSKamKoukam").SetText("1");
+    showNoClient(*this);
     app().dialogs().message(FATisk(54));
   } else {
     // A load that stops at a damaged card or results file leaves no Scan that could write into

@@ -1,15 +1,19 @@
 // The client editor: the import from the previous version (the converter is started, its data
 // file is awaited without blocking the window, and the wait ends with the data, a cancel or a
-// limit), the way through the fields with Enter, and closing, which checks and saves nothing.
+// limit), the way through the fields with Enter, and closing, which checks and saves nothing;
+// the main window after a load that found no card.
 #include "clients/client_editor.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "client_fixture.h"
 #include "program_fixture.h"
+#include "sys/paths.h"
 #include "ui/user_actions.h"
 
 namespace {
@@ -165,6 +169,34 @@ TEST_F(ClientEditorCloseTest, ClosingLeavesAPendingValueUncheckedAndTheNextOpeni
     ui::userClose(editor);
   }
   EXPECT_EQ(main().get<ui::Edit>("PRSAdresaAkt").Text(), "");
+}
+
+// The open client's card vanishes (removed outside the program); loading it again finds no card
+// and leaves none of its text in the main window.
+TEST(ClientLoadTest, AVanishedCardLeavesNoTextOfItsClient) {
+  testing_fixtures::ProgramFixture p;
+  testing_fixtures::writeNovakCard();
+  p.start();
+  app::TForm1& main = p.main();
+  p.kit.dialogs.queueChoice(testing_fixtures::kNovakCard);
+  ui::userClick(main.get("Otevrit"));
+  ASSERT_EQ(main.get<ui::Edit>("Prijmeni").Text(), "Novak");
+  std::filesystem::remove(sys::toHost(testing_fixtures::kNovakCard));
+  p.kit.dialogs.takeLog();
+  p.kit.dialogs.queueChoice(testing_fixtures::kNovakCard);
+  ui::userClick(main.get("Otevrit"));
+  EXPECT_EQ(p.kit.dialogs.takeLog(),
+            std::vector<std::string>{"Chybí poslední soubor. / Chyba diakritiky! Diakritiku nutno vypnout v "
+                                     "Nastavení."});
+  const std::pair<const char*, const char*> shown[] = {{"Prijmeni", ""},
+                                                       {"Jmeno", ""},
+                                                       {"JmenoFix", ""},
+                                                       {"Datum_naroz_den", "88"},
+                                                       {"Datum_naroz_mesic", "88"},
+                                                       {"Datum_naroz_rok", "8888"},
+                                                       {"Bydliste1", ""},
+                                                       {"Email", ""}};
+  for (const auto& [name, text] : shown) EXPECT_EQ(main.get<ui::Edit>(name).Text(), text) << name;
 }
 
 }  // namespace
