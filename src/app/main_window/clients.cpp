@@ -336,6 +336,9 @@ void TForm1::NactiklientClick() {
   pauseTicks(10);
   get("Tlacitko").SetEnabled(true);
   get("VegeTlac").SetEnabled(true);
+  // The practitioner's next step is the Scan; the focus must not stay in a field they cannot
+  // change.
+  get("Tlacitko").SetFocus();
   core::settings::remove("LikeLast1.dat");
 }
 
