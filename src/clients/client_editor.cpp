@@ -62,31 +62,33 @@ std::string describeCharacters(const std::string& chars) {
 void buildControls(TForm2& f) {
   f.SetClientSize(560, 380);
   ui::FormBuilder b(f);
-  b.label("PersonL", {12, 16, 180, 21});
-  b.add<ui::Edit>("Jmeno", {196, 12, 250, 24});
-  b.label("PersonL2", {12, 48, 180, 21});
-  b.add<ui::Edit>("Prijmeni", {196, 44, 250, 24});
+  // The label column is as wide as the longest label, the animal's species in English at the
+  // largest font setting.
+  b.label("PersonL", {12, 16, 204, 21});
+  b.add<ui::Edit>("Jmeno", {220, 12, 226, 24});
+  b.label("PersonL2", {12, 48, 204, 21});
+  b.add<ui::Edit>("Prijmeni", {220, 44, 226, 24});
   b.add<ui::Edit>("JmenoFix", {454, 44, 30, 24});
   b.glass("Zvire", {500, 12, 40, 56}).SetCaption("A");
 
-  b.label("Narozeni_popis", {12, 84, 180, 21});
-  b.label("Den_popis", {196, 84, 56, 21});
-  b.add<ui::Edit>("Datum_naroz_den", {254, 80, 36, 24});
-  b.label("Mesic_popis", {296, 84, 64, 21});
-  b.add<ui::Edit>("Datum_naroz_mesic", {362, 80, 36, 24});
-  b.label("Rok_popis", {404, 84, 56, 21});
-  b.add<ui::Edit>("Datum_naroz_rok", {462, 80, 56, 24});
+  b.label("Narozeni_popis", {12, 84, 204, 21});
+  b.label("Den_popis", {220, 84, 56, 21});
+  b.add<ui::Edit>("Datum_naroz_den", {278, 80, 36, 24});
+  b.label("Mesic_popis", {318, 84, 64, 21});
+  b.add<ui::Edit>("Datum_naroz_mesic", {384, 80, 36, 24});
+  b.label("Rok_popis", {424, 84, 56, 21});
+  b.add<ui::Edit>("Datum_naroz_rok", {482, 80, 56, 24});
 
-  b.label("Bydliste_popis", {12, 120, 180, 21});
-  b.add<ui::Edit>("Bydliste1", {196, 116, 344, 24});
-  b.add<ui::Edit>("Bydliste2", {196, 146, 344, 24});
-  b.label("Poznamka_popis", {12, 184, 180, 21});
-  b.add<ui::Edit>("Poznamka1", {196, 180, 344, 24});
-  b.add<ui::Edit>("Poznamka2", {196, 210, 344, 24});
-  b.label("Telefon_popis", {12, 250, 180, 21});
-  b.add<ui::Edit>("Telefon", {196, 246, 200, 24});
-  b.label("Email_Popis", {12, 282, 180, 21});
-  b.add<ui::Edit>("Email", {196, 278, 344, 24});
+  b.label("Bydliste_popis", {12, 120, 204, 21});
+  b.add<ui::Edit>("Bydliste1", {220, 116, 320, 24});
+  b.add<ui::Edit>("Bydliste2", {220, 146, 320, 24});
+  b.label("Poznamka_popis", {12, 184, 204, 21});
+  b.add<ui::Edit>("Poznamka1", {220, 180, 320, 24});
+  b.add<ui::Edit>("Poznamka2", {220, 210, 320, 24});
+  b.label("Telefon_popis", {12, 250, 204, 21});
+  b.add<ui::Edit>("Telefon", {220, 246, 180, 24});
+  b.label("Email_Popis", {12, 282, 204, 21});
+  b.add<ui::Edit>("Email", {220, 278, 320, 24});
 
   b.glass("Save", {12, 322, 122, 40});
   b.glass("Novy", {146, 322, 122, 40});
