@@ -20,6 +20,7 @@
 #include <QTextCursor>
 
 #include "qt/convert.h"
+#include "qt/resources/built_in_pictures.h"
 #include "qt/widgets.h"
 #include "sys/paths.h"
 #include "ui/application.h"
@@ -232,6 +233,8 @@ QWidget* FormWindow::createWidget(ui::Control& c) {
     case Kind::Image: {
       auto* image = new QLabel(parent);
       image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      // Until the program names a picture file: the picture built in for this image, if any.
+      if (form_) image->setPixmap(builtInPicture(form_->Name(), c.Name()));
       return image;
     }
     case Kind::Timer:
@@ -272,12 +275,12 @@ void FormWindow::showForm(Prop what) {
       break;
     case Prop::Picture:
       if (f.Icon().empty()) {
-        setWindowIcon(QIcon());
+        setWindowIcon(programIcon());
       } else {
         try {
           setWindowIcon(QIcon(QString::fromStdString(sys::toHost(f.Icon()).string())));
         } catch (const std::exception&) {
-          setWindowIcon(QIcon());
+          setWindowIcon(programIcon());
         }
       }
       break;
@@ -500,6 +503,8 @@ void FormWindow::showPicture(Binding& b) {
       pixmap.load(QString::fromStdString(sys::toHost(b.picture).string()));
     } catch (const std::exception&) {
     }
+  } else if (form_) {
+    pixmap = builtInPicture(form_->Name(), image.Name());
   }
   if (pixmap.isNull())
     label->clear();
