@@ -89,8 +89,20 @@ void Form::SetClientSize(int width, int height) {
   if (width == clientWidth_ && height == clientHeight_) return;
   clientWidth_ = width;
   clientHeight_ = height;
+  minClientWidth_ = std::min(minClientWidth_, width);
+  minClientHeight_ = std::min(minClientHeight_, height);
   notifyForm(Prop::Geometry);
   if (OnResize) OnResize();
+}
+
+void Form::SetSizeable(int minClientWidth, int minClientHeight) {
+  const int width = std::min(minClientWidth, clientWidth_);
+  const int height = std::min(minClientHeight, clientHeight_);
+  if (sizeable_ && width == minClientWidth_ && height == minClientHeight_) return;
+  sizeable_ = true;
+  minClientWidth_ = width;
+  minClientHeight_ = height;
+  notifyForm(Prop::Geometry);
 }
 
 void Form::SetColor(Color c) {
@@ -148,6 +160,8 @@ void Form::ScaleForPPI(int ppi) {
   fontSize_ = std::max(1, scale(fontSize_));
   ppi_ = ppi;
   notifyForm(Prop::Font);
+  minClientWidth_ = scale(minClientWidth_);
+  minClientHeight_ = scale(minClientHeight_);
   SetClientSize(scale(clientWidth_), scale(clientHeight_));
 }
 

@@ -66,6 +66,14 @@ class Form {
   void SetClientSize(int width, int height);
   void SetClientWidth(int w) { SetClientSize(w, clientHeight_); }
   void SetClientHeight(int h) { SetClientSize(clientWidth_, h); }
+  // A sizeable window can be resized and maximised by the user, down to its minimum client size
+  // (scaled with the form like its controls); a size the program gives it below that minimum
+  // lowers the minimum, so that the program's own size stays reachable. A window that is not
+  // sizeable keeps the size the program gives it.
+  bool Sizeable() const { return sizeable_; }
+  void SetSizeable(int minClientWidth, int minClientHeight);
+  int MinClientWidth() const { return sizeable_ ? minClientWidth_ : clientWidth_; }
+  int MinClientHeight() const { return sizeable_ ? minClientHeight_ : clientHeight_; }
   Color GetColor() const { return color_; }
   void SetColor(Color c);
   const std::string& FontName() const { return fontName_; }
@@ -122,6 +130,8 @@ class Form {
   std::vector<Control*> order_;
   std::vector<FormObserver*> observers_;
   int left_ = 0, top_ = 0, clientWidth_ = 640, clientHeight_ = 480;
+  bool sizeable_ = false;
+  int minClientWidth_ = 0, minClientHeight_ = 0;
   Color color_ = clDefault;
   std::string fontName_ = "Tahoma";
   int fontSize_ = 8;
