@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QTextCursor>
 
@@ -85,7 +86,7 @@ bool isEnter(const QKeyEvent* e) {
 
 FormWindow::FormWindow(ui::Form& form) : QWidget(nullptr, Qt::Window), form_(&form), app_(&form.app()) {
   setObjectName(qs(form.Name()));
-  // Forms keep their designed size; the toolkit's windows here are not resized by the user.
+  // Only a sizeable form offers to maximise (see showSize).
   setWindowFlag(Qt::WindowMaximizeButtonHint, false);
   setAutoFillBackground(true);
   form.addObserver(this);
@@ -252,7 +253,7 @@ void FormWindow::showForm(Prop what) {
       setWindowTitle(qs(f.Caption()));
       break;
     case Prop::Geometry:
-      setFixedSize(f.ClientWidth(), f.ClientHeight());
+      showSize();
       // Only a new position from the model moves the window; one the user chose stays.
       if (!moved_ || f.Left() != shownLeft_ || f.Top() != shownTop_) {
         moved_ = true;
@@ -299,6 +300,26 @@ void FormWindow::showForm(Prop what) {
       break;
     default:
       break;
+  }
+}
+
+void FormWindow::showSize() {
+  const ui::Form& f = *form_;
+  const QSize size(f.ClientWidth(), f.ClientHeight());
+  if (f.Sizeable()) {
+    setMinimumSize(f.MinClientWidth(), f.MinClientHeight());
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    // The size the window already has is not asked for again: a window manager would take the
+    // request as a move away from the maximised state.
+    if (this->size() != size) resize(size);
+  } else {
+    setFixedSize(size);
+  }
+  if (windowFlags().testFlag(Qt::WindowMaximizeButtonHint) != f.Sizeable()) {
+    // New window flags hide a shown window.
+    const bool shown = isVisible();
+    setWindowFlag(Qt::WindowMaximizeButtonHint, f.Sizeable());
+    if (shown) show();
   }
 }
 
@@ -710,6 +731,20 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 void FormWindow::showEvent(QShowEvent* event) {
   if (tabOrderDirty_) rebuildTabOrder();
   QWidget::showEvent(event);
+}
+
+void FormWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  // Sizes the model set itself arrive while updating; any other is the user's or the desktop's.
+  if (updating_ || !attached() || !form_->Sizeable()) return;
+  ui::Form& f = *form_;
+  // A desktop may still make the window smaller than its minimum (a small screen, a tiling
+  // desktop): the layout stays at the minimum and the window shows part of it.
+  const int width = std::max(event->size().width(), f.MinClientWidth());
+  const int height = std::max(event->size().height(), f.MinClientHeight());
+  if (width == f.ClientWidth() && height == f.ClientHeight()) return;
+  act(nullptr,
+      [&f, width, height] { f.app().dispatch([&f, width, height] { f.SetClientSize(width, height); }); });
 }
 
 }  // namespace qtbind

@@ -37,6 +37,7 @@ class FormWindow : public QWidget, public ui::FormObserver {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   struct Binding {
@@ -76,6 +77,8 @@ class FormWindow : public QWidget, public ui::FormObserver {
   void showPicture(Binding& b);
   void rebuildRadios(Binding& b);
   void rebuildTabOrder();
+  // Fixed or sizeable as the form says, at the form's client size.
+  void showSize();
 
   // True until the form goes (the application detaches its window then).
   bool attached() const;

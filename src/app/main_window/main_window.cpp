@@ -81,6 +81,7 @@ TForm1::TForm1(ui::Application& app, core::Session& session)
           ui::valueRow("DatumKleint", DatumKleint),
       } {
   SetClientSize(1062, 668);
+  SetSizeable(1053, 645);  // the proportional layout keeps its controls apart down to this size
   SetColor(16698467);
   buildMainWindowControls(*this);
   wireHandlers();
