@@ -19,6 +19,7 @@
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QTextCursor>
+#include <QWindow>
 
 #include "qt/convert.h"
 #include "qt/resources/built_in_pictures.h"
@@ -77,6 +78,17 @@ void setListItems(QListWidget* list, const std::vector<std::string>& items, int 
   }
 }
 
+// Every window of the program; the one shown or activated most recently is last.
+std::vector<FormWindow*>& stacking() {
+  static std::vector<FormWindow*> windows;
+  return windows;
+}
+
+void toFront(FormWindow* w) {
+  std::erase(stacking(), w);
+  stacking().push_back(w);
+}
+
 bool isEnter(const QKeyEvent* e) {
   return (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
          (e->modifiers() & ~Qt::KeyboardModifiers(Qt::KeypadModifier)) == Qt::NoModifier;
@@ -86,6 +98,7 @@ bool isEnter(const QKeyEvent* e) {
 
 FormWindow::FormWindow(ui::Form& form) : QWidget(nullptr, Qt::Window), form_(&form), app_(&form.app()) {
   setObjectName(qs(form.Name()));
+  stacking().insert(stacking().begin(), this);
   // Only a sizeable form offers to maximise (see showSize).
   setWindowFlag(Qt::WindowMaximizeButtonHint, false);
   setAutoFillBackground(true);
@@ -96,6 +109,7 @@ FormWindow::FormWindow(ui::Form& form) : QWidget(nullptr, Qt::Window), form_(&fo
 }
 
 FormWindow::~FormWindow() {
+  std::erase(stacking(), this);
   detach();
   // The widgets go while this object is whole, so that their last events meet a detached window.
   const auto children = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
@@ -288,9 +302,11 @@ void FormWindow::showForm(Prop what) {
     case Prop::Visible:
       if (f.Visible()) {
         if (tabOrderDirty_) rebuildTabOrder();
+        keepAboveMainWindow();
         show();
         raise();
         activateWindow();
+        toFront(this);
         if (ui::Control* focused = f.FocusedControl())
           if (Binding* b = bindingOf(*focused))
             if (QWidget* t = focusTarget(*b)) t->setFocus(Qt::OtherFocusReason);
@@ -321,6 +337,20 @@ void FormWindow::showSize() {
     setWindowFlag(Qt::WindowMaximizeButtonHint, f.Sizeable());
     if (shown) show();
   }
+}
+
+void FormWindow::keepAboveMainWindow() {
+  const ui::Form* main = app_->mainForm();
+  if (!main || main == form_) return;
+  auto owner = std::find_if(stacking().begin(), stacking().end(),
+                            [main](const FormWindow* w) { return w->form() == main; });
+  if (owner == stacking().end()) return;
+  if (!(*owner)->windowHandle()) (*owner)->create();
+  if (!windowHandle()) create();
+  // Transient for the main window: the desktop keeps it in front of that window, and it neither
+  // gets a task bar entry of its own nor stays behind when the program is minimised.
+  if (windowHandle()->transientParent() != (*owner)->windowHandle())
+    windowHandle()->setTransientParent((*owner)->windowHandle());
 }
 
 void FormWindow::showControl(Binding& b, Prop what) {
@@ -745,6 +775,21 @@ void FormWindow::resizeEvent(QResizeEvent* event) {
   if (width == f.ClientWidth() && height == f.ClientHeight()) return;
   act(nullptr,
       [&f, width, height] { f.app().dispatch([&f, width, height] { f.SetClientSize(width, height); }); });
+}
+
+void FormWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) toFront(this);
+  QWidget::changeEvent(event);
+}
+
+FormWindow* activeWindow() {
+  const auto shown = [](const FormWindow* w) { return w->attached() && w->isVisible() && !w->isMinimized(); };
+  const auto& windows = stacking();
+  for (FormWindow* w : windows)
+    if (w == QApplication::activeWindow() && shown(w)) return w;
+  for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+    if (shown(*it)) return *it;
+  return nullptr;
 }
 
 }  // namespace qtbind

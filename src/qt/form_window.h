@@ -29,6 +29,9 @@ class FormWindow : public QWidget, public ui::FormObserver {
   // The widget that shows a control; nullptr for a timer or a control this window does not show.
   QWidget* widgetOf(const ui::Control& control) const;
 
+  // Whether the window's form is still there.
+  bool attached() const;
+
   void formChanged(ui::Form& form, ui::Prop what) override;
   void controlChanged(ui::Control& control, ui::Prop what) override;
   void controlAdded(ui::Control& control) override;
@@ -38,6 +41,7 @@ class FormWindow : public QWidget, public ui::FormObserver {
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   struct Binding {
@@ -79,9 +83,9 @@ class FormWindow : public QWidget, public ui::FormObserver {
   void rebuildTabOrder();
   // Fixed or sizeable as the form says, at the form's client size.
   void showSize();
+  // Another form's window stays above the main form's window, as the toolkit's owned windows do.
+  void keepAboveMainWindow();
 
-  // True until the form goes (the application detaches its window then).
-  bool attached() const;
   // Runs a user action unless the window is updating or detached; a refused action is ignored.
   // Afterwards the control's widget shows the model's value again, whatever the action did.
   void act(ui::Control* c, const std::function<void()>& action);
@@ -99,5 +103,9 @@ class FormWindow : public QWidget, public ui::FormObserver {
   std::unordered_map<const ui::Control*, Binding> bindings_;
   std::unordered_map<const QObject*, ui::Control*> owners_;
 };
+
+// The program's front-most shown window: the active one, else the one shown or activated last;
+// nullptr when none is shown. Message boxes and questions take it as their owner.
+FormWindow* activeWindow();
 
 }  // namespace qtbind

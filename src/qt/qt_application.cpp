@@ -49,13 +49,19 @@ void QtApplication::ProcessMessages() {
 }
 
 void QtApplication::Restore() {
-  ui::Form* main = mainForm();
-  FormWindow* w = main ? windowOf(*main) : nullptr;
-  if (!w || !main->Visible()) return;
-  if (w->isMinimized()) w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
-  w->show();
-  w->raise();
-  w->activateWindow();
+  // The wait helper calls this on every turn of its loop: a program that is not minimised is left
+  // exactly as it is, or its main window would keep pushing itself in front of the others.
+  bool restored = false;
+  for (auto& w : windows_) {
+    if (!w->attached() || !w->form()->Visible() || !w->isMinimized()) continue;
+    w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+    restored = true;
+  }
+  if (!restored) return;
+  if (FormWindow* front = activeWindow()) {
+    front->raise();
+    front->activateWindow();
+  }
 }
 
 void QtApplication::Terminate() {

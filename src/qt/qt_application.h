@@ -22,7 +22,8 @@ class QtApplication : public ui::Application {
 
   // Handles the pending events; when there were none, waits at most about a millisecond for one.
   void ProcessMessages() override;
-  // Un-minimises the main window.
+  // Un-minimises the program's minimised windows and activates the front-most one; does nothing
+  // when none is minimised.
   void Restore() override;
   // Ends the event loop of exec(); the running handler still finishes.
   void Terminate() override;

@@ -1,6 +1,8 @@
-// Size of the real windows: a sizeable form follows the user's size and lays itself out, a fixed
-// one keeps its size.
+// Size, order and focus of the real windows: a sizeable form follows the user's size and lays
+// itself out, a fixed one keeps its size; a window the program shows comes to the front; restoring
+// a program that is not minimised leaves every window where it is.
 #include <QApplication>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QScreen>
@@ -14,6 +16,8 @@
 
 #include "app/main_window/main_window.h"
 #include "app/program.h"
+#include "demo_form.h"
+#include "qt/form_window.h"
 #include "sys/numbers.h"
 #include "toolkit_fixture.h"
 
@@ -21,6 +25,27 @@ namespace {
 
 int round(double v) {
   return static_cast<int>(sys::Round(v));
+}
+
+// Counts the events that bring a window to the front.
+class FrontCounter : public QObject {
+ public:
+  explicit FrontCounter(QWidget* window) { window->installEventFilter(this); }
+  int activations = 0;
+  int raises = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::WindowActivate) ++activations;
+    if (event->type() == QEvent::ZOrderChange) ++raises;
+    return false;
+  }
+};
+
+// Waits until the window is the application's active window. (QTest's wait takes a window above
+// an active one, a transient one, as active itself.)
+bool becomesActive(QWidget* window) {
+  return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
 }
 
 // A user or the desktop resizes the window, as a window manager does: through the platform
@@ -121,6 +146,71 @@ TEST_F(SizeableWindow, OnlyASizeableFormCanBeResizedOrMaximised) {
   EXPECT_TRUE(window->isVisible());
   EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
   EXPECT_EQ(window->minimumSize(), QSize(200, 100));
+}
+
+// --- order and focus --------------------------------------------------------------------------
+
+class WindowOrder : public ToolkitTest {
+ protected:
+  WindowOrder() { second.SetClientSize(300, 200); }
+  // Shows the form and waits until its window is the active one.
+  QWidget* showInFront(ui::Form& form) {
+    form.Show();
+    QWidget* w = toolkit.window(form);
+    return w && becomesActive(w) ? w : nullptr;
+  }
+  demo::DemoForm main{toolkit.application()};
+  ui::Form second{toolkit.application(), "Form2"};
+};
+
+TEST_F(WindowOrder, AShownFormIsActiveAndStaysAboveTheMainWindow) {
+  QWidget* mainWindow = showInFront(main);
+  ASSERT_TRUE(mainWindow);
+  EXPECT_EQ(qtbind::activeWindow(), mainWindow);
+  second.Show();
+  QWidget* secondWindow = toolkit.window(second);
+  ASSERT_TRUE(becomesActive(secondWindow));
+  EXPECT_EQ(QApplication::activeWindow(), secondWindow);
+  EXPECT_EQ(qtbind::activeWindow(), secondWindow);
+  EXPECT_EQ(secondWindow->windowHandle()->transientParent(), mainWindow->windowHandle());
+  EXPECT_EQ(mainWindow->windowHandle()->transientParent(), nullptr);
+  second.Hide();
+  EXPECT_EQ(qtbind::activeWindow(), mainWindow);
+  main.Hide();
+  EXPECT_EQ(qtbind::activeWindow(), nullptr);
+}
+
+TEST_F(WindowOrder, RestoreLeavesAProgramThatIsNotMinimisedAlone) {
+  QWidget* mainWindow = showInFront(main);
+  QWidget* secondWindow = showInFront(second);
+  ASSERT_TRUE(mainWindow && secondWindow);
+  FrontCounter onMain(mainWindow), onSecond(secondWindow);
+  // As the wait helper does on every turn of its loop.
+  for (int i = 0; i < 200; ++i) {
+    toolkit.application().ProcessMessages();
+    toolkit.application().Restore();
+  }
+  QCoreApplication::processEvents();
+  EXPECT_EQ(onMain.activations + onMain.raises, 0);
+  EXPECT_EQ(onSecond.activations + onSecond.raises, 0);
+  EXPECT_EQ(QApplication::activeWindow(), secondWindow);
+}
+
+TEST_F(WindowOrder, RestoreBringsBackAMinimisedProgram) {
+  QWidget* mainWindow = showInFront(main);
+  QWidget* secondWindow = showInFront(second);
+  ASSERT_TRUE(mainWindow && secondWindow);
+  for (QWidget* w : {mainWindow, secondWindow}) w->showMinimized();
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(mainWindow->isMinimized() && secondWindow->isMinimized());
+  toolkit.application().Restore();
+  for (QWidget* w : {mainWindow, secondWindow}) {
+    EXPECT_FALSE(w->isMinimized()) << w->objectName().toStdString();
+    EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
+  }
+  // The window in front before stays in front.
+  EXPECT_TRUE(becomesActive(secondWindow));
+  EXPECT_EQ(qtbind::activeWindow(), secondWindow);
 }
 
 // --- the program's main window ------------------------------------------------------------------
@@ -227,5 +317,33 @@ INSTANTIATE_TEST_SUITE_P(Editions, MainWindowSize,
                                            Edition{"koruvela", "VtrNVTopen.DLL"},
                                            Edition{"smaller", "ScaleWindows.dat"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The client editor opens in front of the main window and stays there while the program waits in
+// its loop, as it does after showing it.
+TEST(ProgramWindowOrder, TheClientEditorOpensInFrontAndKeepsTheFocus) {
+  sys::TempDataRoot root;
+  ui::ScriptedDialogs dialogs;
+  ui::RecordingShell shell;
+  int argc = 0;
+  qtbind::QtToolkit toolkit(argc, nullptr, {&dialogs, &shell});
+  app::Program program(toolkit.application());
+  ui::Application& app = toolkit.application();
+  ASSERT_TRUE(app.dispatch([&program] { program.start(); }));
+  QWidget* mainWindow = toolkit.window(*program.mainWindow());
+  ASSERT_TRUE(becomesActive(mainWindow));
+  FrontCounter onMain(mainWindow);
+  ASSERT_TRUE(app.dispatch([&program] { program.mainWindow()->get<ui::Button>("Novy").Click(); }));
+  ui::Form* editor = app.findForm("Form2");
+  ASSERT_TRUE(editor && editor->Visible());
+  QWidget* editorWindow = toolkit.window(*editor);
+  ASSERT_TRUE(becomesActive(editorWindow));
+  // A few turns of the wait loop later the editor is still in front.
+  ASSERT_TRUE(app.dispatch([&program] { program.mainWindow()->TimerSouborAllClick(); }));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(QApplication::activeWindow(), editorWindow);
+  EXPECT_EQ(qtbind::activeWindow(), editorWindow);
+  EXPECT_EQ(onMain.activations + onMain.raises, 0);
+  EXPECT_EQ(dialogs.takeLog(), std::vector<std::string>{});
+}
 
 }  // namespace
