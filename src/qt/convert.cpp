@@ -1,14 +1,21 @@
 #include "qt/convert.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QGuiApplication>
 #include <QPalette>
 #include <QStringList>
 
+#include "qt/legibility.h"
+
 namespace qtbind {
 
 namespace {
+
+// A glass button's frame line and the room it keeps beside its caption, in pixels.
+constexpr int kGlassBorder = 2;
+constexpr int kGlassPadding = 6;
 
 // Windows system colour indices and the palette roles that play their part in Qt.
 std::optional<QPalette::ColorRole> systemRole(int index) {
@@ -137,8 +144,7 @@ std::vector<std::string> memoLines(const QString& text) {
 
 QString glassStyleSheet(ui::Color glow, ui::Color fontColor) {
   const QColor base = toQColor(glow).value_or(QColor(0x4f, 0x74, 0x96));
-  const bool dark = base.lightness() < 150;
-  const QColor text = toQColor(fontColor).value_or(dark ? QColor(Qt::white) : QColor(Qt::black));
+  const QColor text = toQColor(fontColor).value_or(readableOn(Qt::black, base));
   auto name = [](const QColor& c) { return c.name(); };
   // Upper half a light gloss, lower half the glow colour brightening towards the edge.
   auto gradient = [&](const QColor& b) {
@@ -146,16 +152,27 @@ QString glassStyleSheet(ui::Color glow, ui::Color fontColor) {
                "qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:0.45 %2, stop:0.5 %3, stop:1 %4)")
         .arg(name(b.lighter(175)), name(b.lighter(130)), name(b), name(b.lighter(145)));
   };
-  return QStringLiteral(
-             "QPushButton { color: %1; background: %2; border: 2px solid %3; border-radius: 6px;"
-             " padding: 1px 6px; }\n"
-             "QPushButton:hover { background: %4; border-color: %5; }\n"
-             "QPushButton:focus { border-color: %1; }\n"
-             "QPushButton:pressed { background: %6; padding: 2px 5px 0px 7px; }\n"
-             "QPushButton:disabled { color: %7; background: %8; border-color: %9; }\n")
-      .arg(name(text), gradient(base), name(base.darker(150)), gradient(base.lighter(115)),
-           name(base.lighter(170)), gradient(base.darker(135)), name(QColor(0xd8, 0xd8, 0xd8)),
-           gradient(QColor(0x90, 0x90, 0x90)), name(QColor(0x70, 0x70, 0x70)));
+  const QString normal = QStringLiteral(
+                             "QPushButton { color: %1; background: %2; border: %3px solid %4; border-radius: "
+                             "6px; padding: 1px %5px; }\n")
+                             .arg(name(text), gradient(base), QString::number(kGlassBorder),
+                                  name(base.darker(150)), QString::number(kGlassPadding));
+  return normal + QStringLiteral(
+                      "QPushButton:hover { background: %1; border-color: %2; }\n"
+                      "QPushButton:focus { border-color: %3; }\n"
+                      "QPushButton:pressed { background: %4; padding: 2px 5px 0px 7px; }\n"
+                      "QPushButton:disabled { color: %5; background: %6; border-color: %7; }\n")
+                      .arg(gradient(base.lighter(115)), name(base.lighter(170)), name(text),
+                           gradient(base.darker(135)), name(QColor(0xd8, 0xd8, 0xd8)),
+                           gradient(QColor(0x90, 0x90, 0x90)), name(QColor(0x70, 0x70, 0x70)));
+}
+
+QSize captionRoom(const QSize& size, bool glass) {
+  // The text is centred on the button, so the line may reach into the vertical padding but not
+  // over the frame; the pressed look moves it by a pixel.
+  const int frame = glass ? kGlassBorder : 2;
+  const int padding = glass ? kGlassPadding : 2;
+  return QSize(std::max(0, size.width() - 2 * (frame + padding)), std::max(0, size.height() - 2 * frame));
 }
 
 }  // namespace qtbind

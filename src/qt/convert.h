@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QSize>
 #include <QString>
 
 #include "ui/control.h"
@@ -42,7 +43,10 @@ QString memoText(const std::vector<std::string>& lines);
 std::vector<std::string> memoLines(const QString& text);
 
 // The style sheet of a glass button: a glossy gradient of the glow colour, rounded corners, a
-// visible focus frame and a pressed state.
+// visible focus frame and a pressed state. Without a font colour the text is black or white,
+// whichever reads on the glow colour.
 QString glassStyleSheet(ui::Color glow, ui::Color fontColor);
+// The room a button of `size` has for its caption inside its frame (and a glass button's padding).
+QSize captionRoom(const QSize& size, bool glass);
 
 }  // namespace qtbind
