@@ -22,6 +22,7 @@
 #include <QWindow>
 
 #include "qt/convert.h"
+#include "qt/legibility.h"
 #include "qt/resources/built_in_pictures.h"
 #include "qt/widgets.h"
 #include "sys/paths.h"
@@ -158,6 +159,13 @@ void FormWindow::formChanged(ui::Form&, Prop what) {
 
 void FormWindow::controlChanged(ui::Control& control, Prop what) {
   if (Binding* b = bindingOf(control)) showControl(*b, what);
+  // A label's room ends at its neighbours and its panel's edge.
+  if (what != Prop::Geometry && what != Prop::Visible) return;
+  Updating updating(*this);
+  for (auto& [other, ob] : bindings_)
+    if (other != &control && other->kind() == Kind::Label &&
+        (other->Parent() == control.Parent() || other->Parent() == &control))
+      place(ob);
 }
 
 void FormWindow::controlAdded(ui::Control& control) {
@@ -280,13 +288,15 @@ void FormWindow::showForm(Prop what) {
       QPalette pal;
       if (auto c = toQColor(f.GetColor())) pal.setColor(QPalette::Window, *c);
       setPalette(pal);
+      // Text drawn on the window keeps reading on its new colour.
+      for (ui::Control* c : f.controls())
+        if (Binding* b = bindingOf(*c)) paint(*b);
       break;
     }
     case Prop::Font:
       setFont(makeFont(f.FontName(), f.FontSize()));
-      // Labels grow with their text.
-      for (auto& [control, b] : bindings_)
-        if (control->kind() == Kind::Label) place(b);
+      // Captions are fitted to their controls in the new font.
+      for (auto& [control, b] : bindings_) applyFont(b);
       break;
     case Prop::Picture:
       if (f.Icon().empty()) {
@@ -369,6 +379,10 @@ void FormWindow::showControl(Binding& b, Prop what) {
     case Prop::Color:
     case Prop::Glow:
       paint(b);
+      // The controls on a panel read on its colour.
+      if (c.kind() == Kind::Panel && form_)
+        for (ui::Control* other : form_->controls())
+          if (Binding* ob = bindingOf(*other); ob && other != &c) paint(*ob);
       break;
     case Prop::Font:
       applyFont(b);
@@ -386,7 +400,7 @@ void FormWindow::showControl(Binding& b, Prop what) {
       break;
     default:
       showValue(b);
-      if (what == Prop::Caption && c.kind() == Kind::Label) place(b);
+      if (what == Prop::Caption && (c.kind() == Kind::Label || c.kind() == Kind::Button)) applyFont(b);
       break;
   }
 }
@@ -483,10 +497,9 @@ void FormWindow::place(Binding& b) {
     w->setVisible(c.Visible());
     tabOrderDirty_ = true;
   }
-  int width = c.Width();
-  // The designed width fits the designed font; a substitute font may need more.
-  if (c.kind() == Kind::Label) width = std::max(width, w->sizeHint().width());
-  w->setGeometry(c.Left(), c.Top(), width, c.Height());
+  w->setGeometry(c.Left(), c.Top(), c.Width(), c.Height());
+  // The designed size fits the designed font; a substitute font may need more room or less font.
+  if (c.kind() == Kind::Label || c.kind() == Kind::Button) fitCaption(*w, c);
   if (c.kind() == Kind::ScrollBar)
     static_cast<QScrollBar*>(w)->setOrientation(
         static_cast<const ui::ScrollBar&>(c).GetOrientation() == ui::Orientation::Vertical ? Qt::Vertical
@@ -496,38 +509,24 @@ void FormWindow::place(Binding& b) {
 void FormWindow::paint(Binding& b) {
   const ui::Control& c = *b.control;
   QWidget* w = b.widget;
-  const auto back = toQColor(c.GetColor());
-  const auto text = toQColor(c.FontColor());
-  QPalette pal;  // no role set: everything not set below comes from the parent
-  auto setText = [&](QPalette::ColorRole role) {
-    // The disabled group keeps its greyed text.
-    if (!text) return;
-    pal.setColor(QPalette::Active, role, *text);
-    pal.setColor(QPalette::Inactive, role, *text);
-  };
   QString style;
   switch (c.kind()) {
     case Kind::Button: {
       auto& button = static_cast<const ui::Button&>(c);
       if (button.Glass()) style = glassStyleSheet(button.GlowColor(), c.FontColor());
-      setText(QPalette::ButtonText);
       break;
     }
     case Kind::Edit:
     case Kind::Memo:
     case Kind::ListBox:
-      if (back) pal.setColor(QPalette::Base, *back);
-      setText(QPalette::Text);
-      break;
     case Kind::ScrollBar:
       break;
     default:
-      if (back) pal.setColor(QPalette::Window, *back);
-      w->setAutoFillBackground(back.has_value());
-      setText(QPalette::WindowText);
+      w->setAutoFillBackground(toQColor(c.GetColor()).has_value());
       break;
   }
-  w->setPalette(pal);
+  // The model's surface colours, with text that reads on them.
+  w->setPalette(controlPalette(c, QApplication::palette()));
   if (style != b.styleSheet) {
     b.styleSheet = style;
     w->setStyleSheet(style);
@@ -535,9 +534,7 @@ void FormWindow::paint(Binding& b) {
 }
 
 void FormWindow::applyFont(Binding& b) {
-  const ui::Control& c = *b.control;
-  // A default font inherits the form's.
-  b.widget->setFont(c.FontSize() > 0 && form_ ? makeFont(form_->FontName(), c.FontSize()) : QFont());
+  fitCaption(*b.widget, *b.control);
 }
 
 void FormWindow::showPicture(Binding& b) {

@@ -4,8 +4,12 @@
 
 #include <QButtonGroup>
 #include <QEvent>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QRadioButton>
+
+#include "qt/legibility.h"
 
 namespace qtbind {
 
@@ -100,6 +104,15 @@ void RadioGroupBox::arrange() {
   const QRect area = rect().adjusted(3, top, -2, -2);
   const int width = std::max(1, area.width() / columns_);
   const int height = std::max(1, area.height() / perColumn);
+  // An item too long for its cell takes a smaller font, the same for all items of the group.
+  QFont itemFont = font();
+  for (QRadioButton* b : buttons_) {
+    const int beside = b->sizeHint().width() - QFontMetrics(b->font()).horizontalAdvance(b->text());
+    const QFont fitted = fittedFont(font(), b->text(), QSize(width - beside, height));
+    if (QFontInfo(fitted).pixelSize() < QFontInfo(itemFont).pixelSize()) itemFont = fitted;
+  }
+  for (QRadioButton* b : buttons_)
+    if (b->font() != itemFont) b->setFont(itemFont);
   for (int i = 0; i < count; ++i) {
     const int column = i / perColumn, row = i % perColumn;
     buttons_[static_cast<std::size_t>(i)]->setGeometry(area.left() + column * width,

@@ -6,8 +6,11 @@
 #include <algorithm>
 
 #include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
 
 #include "qt/convert.h"
+#include "toolkit_fixture.h"
 #include "ui/form_builder.h"
 #include "ui/headless.h"
 
@@ -205,6 +208,59 @@ TEST(CaptionFit, GlassButtonsKeepTheirFrameAndPaddingClear) {
   EXPECT_EQ(qtbind::captionRoom({128, 18}, true), QSize(112, 14));
   EXPECT_EQ(qtbind::captionRoom({75, 25}, false), QSize(67, 21));
   EXPECT_EQ(qtbind::captionRoom({10, 3}, true), QSize(0, 0));
+}
+
+// In a window: the low glass button shows its caption in a smaller font, the label beside a field
+// keeps clear of it, and both follow a new caption and their neighbours.
+class CaptionWindowTest : public ToolkitTest {
+ protected:
+  CaptionWindowTest() {
+    form.SetFontSize(12);
+    form.SetClientSize(300, 100);
+    ui::FormBuilder b(form);
+    b.glass("FQToolopen", {0, 0, 128, 18}).SetCaption("FQ Tool");
+    b.label("PersonL", {0, 30, 150, 18}, "Name:");
+    b.add<ui::Edit>("Jmeno", {156, 30, 100, 18});
+  }
+  template <class W>
+  W* widget(const char* name) {
+    return window ? window->findChild<W*>(QString::fromLatin1(name)) : nullptr;
+  }
+  ui::Form form{toolkit.application(), "Form97"};
+  QWidget* window = nullptr;
+};
+
+TEST_F(CaptionWindowTest, CaptionsFitTheirControlsAndFollowChanges) {
+  window = showActive(form);
+  ASSERT_TRUE(window);
+  auto* button = widget<QPushButton>("FQToolopen");
+  auto* label = widget<QLabel>("PersonL");
+  ASSERT_TRUE(button && label);
+  const int designed = qtbind::fontPixelSize(12);
+  // The line of the low button's caption stays inside its frame; the label needs nothing.
+  EXPECT_LT(button->font().pixelSize(), designed);
+  EXPECT_LE(QFontMetrics(button->font()).height(), 18 - 4);
+  EXPECT_EQ(label->font().pixelSize(), designed);
+  EXPECT_EQ(label->geometry(), QRect(0, 30, 150, 18));
+
+  form.get<ui::Label>("PersonL").SetCaption("Species or genus of animal:");
+  EXPECT_LT(label->font().pixelSize(), designed);
+  EXPECT_LE(label->geometry().right(), 155);
+  EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width());
+  // The field moves away: the label takes the room and its own font again.
+  form.get("Jmeno").SetTop(60);
+  EXPECT_EQ(label->font().pixelSize(), designed);
+  EXPECT_GT(label->width(), 150);
+  EXPECT_LE(label->geometry().right(), 299);
+
+  form.get<ui::Button>("FQToolopen").SetHeight(30);
+  EXPECT_EQ(button->font().pixelSize(), designed);
+  form.get<ui::Button>("FQToolopen").SetCaption("Nastavení programu");
+  EXPECT_LT(button->font().pixelSize(), designed);
+  EXPECT_LE(QFontMetrics(button->font()).horizontalAdvance(button->text()), 128 - 16);
+  // The form's font follows to every caption.
+  form.SetFontSize(8);
+  EXPECT_EQ(label->font().pixelSize(), qtbind::fontPixelSize(8));
 }
 
 }  // namespace
