@@ -92,18 +92,20 @@ void buildMainWindowControls(ui::Form& form) {
   b.add<ui::Panel>("Panel6", {6, 591, 182, 56});
 
   // Client data: label rows above field rows, all of it above the scan button at every height.
-  b.label("PersonL", {191, 1, 90, 14});
-  b.label("PersonL2", {283, 1, 98, 14});
-  b.label("Datum_popis", {412, 1, 90, 14});
-  b.label("Datum_den_popis", {412, 1, 24, 14}).Hide();
-  b.label("Datum_mesic_popis", {438, 1, 24, 14}).Hide();
-  b.label("Datum_rok_popis", {464, 1, 38, 14}).Hide();
-  b.clientField("Jmeno", {191, 15, 90, 18});
-  b.clientField("Prijmeni", {283, 15, 98, 18});
-  b.clientField("JmenoFix", {383, 15, 20, 18});
-  b.clientField("Datum_naroz_den", {412, 15, 24, 18}, "88");
-  b.clientField("Datum_naroz_mesic", {438, 15, 24, 18}, "88");
-  b.clientField("Datum_naroz_rok", {464, 15, 38, 18}, "8888");
+  // The names take the whole first row, so that an animal's longer labels fit above them even in
+  // the smaller windows; the birth date sits beside the telephone.
+  b.label("PersonL", {191, 1, 140, 14});
+  b.label("PersonL2", {333, 1, 147, 14});
+  b.label("Datum_popis", {412, 136, 90, 14});
+  b.label("Datum_den_popis", {412, 136, 24, 14}).Hide();
+  b.label("Datum_mesic_popis", {438, 136, 24, 14}).Hide();
+  b.label("Datum_rok_popis", {464, 136, 38, 14}).Hide();
+  b.clientField("Jmeno", {191, 15, 140, 18});
+  b.clientField("Prijmeni", {333, 15, 147, 18});
+  b.clientField("JmenoFix", {482, 15, 20, 18});
+  b.clientField("Datum_naroz_den", {412, 150, 24, 18}, "88");
+  b.clientField("Datum_naroz_mesic", {438, 150, 24, 18}, "88");
+  b.clientField("Datum_naroz_rok", {464, 150, 38, 18}, "8888");
   b.label("Bydliste_popis", {191, 34, 311, 14});
   b.clientField("Bydliste1", {191, 48, 311, 18});
   b.clientField("Bydliste2", {191, 66, 311, 18});
