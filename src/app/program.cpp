@@ -56,9 +56,10 @@ void Program::start() {
   // where a damaged language file selects none.
   const int language = session_.Languagem;
   const int lang = language >= 0 && language < core::kLanguageCount ? language : core::kEnglish;
+  constexpr const char* kLanguageCodes[core::kLanguageCount] = {"cs", "en", "de", "sv", "ru"};
   ui::setPlatformTexts({core::FATisk("Platform", 9001, lang), core::FATisk("Platform", 9002, lang),
                         core::FATisk("Platform", 9003, lang), core::FATisk("Platform", 9004, lang),
-                        core::FATisk("Platform", 9005, lang)});
+                        core::FATisk("Platform", 9005, lang), kLanguageCodes[lang]});
   for (const WindowRow& row : rows.subspan(1)) {
     windows_.push_back(row.make(app_, session_));
     ui::Form& form = *windows_.back();

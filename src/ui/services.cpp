@@ -1,5 +1,6 @@
 #include "ui/services.h"
 
+#include <map>
 #include <utility>
 
 namespace ui {
@@ -9,6 +10,11 @@ PlatformTexts& texts() {
   static PlatformTexts t;
   return t;
 }
+
+std::map<int, std::function<void(const PlatformTexts&)>>& watchers() {
+  static std::map<int, std::function<void(const PlatformTexts&)>> w;
+  return w;
+}
 }  // namespace
 
 const PlatformTexts& platformTexts() {
@@ -17,6 +23,19 @@ const PlatformTexts& platformTexts() {
 
 void setPlatformTexts(PlatformTexts t) {
   texts() = std::move(t);
+  // A copy: a watcher may stop watching while it runs.
+  const auto current = watchers();
+  for (const auto& [watch, watcher] : current) watcher(texts());
+}
+
+int watchPlatformTexts(std::function<void(const PlatformTexts&)> watcher) {
+  static int last = 0;
+  watchers().emplace(++last, std::move(watcher));
+  return last;
+}
+
+void unwatchPlatformTexts(int watch) {
+  watchers().erase(watch);
 }
 
 std::string fillIn(const std::string& text, const std::vector<std::string>& values) {

@@ -2,6 +2,7 @@
 // headless implementation (ui/headless.h) and a real one in the Qt binding.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -68,9 +69,16 @@ struct PlatformTexts {
       "Reading the file \"%1\" failed: the disk reported an error. The file was not changed; please check "
       "the "
       "disk and try again.";
+  // The program's language as a language code ("cs", "en", "de", "sv", "ru"), for the texts the
+  // platform brings itself: standard buttons, the file dialog, edit menus.
+  std::string language = "en";
 };
 const PlatformTexts& platformTexts();
 void setPlatformTexts(PlatformTexts texts);
+// A front end that follows the program's language: `watcher` runs after every setPlatformTexts
+// until unwatchPlatformTexts with the returned number.
+int watchPlatformTexts(std::function<void(const PlatformTexts&)> watcher);
+void unwatchPlatformTexts(int watch);
 // Puts values in place of %1, %2, ... of a text.
 std::string fillIn(const std::string& text, const std::vector<std::string>& values);
 
