@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(g++ cmake make qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
           clang-format
-          qt6-qpa-plugins fonts-dejavu-core fonts-liberation)
+          qt6-qpa-plugins qt6-translations-l10n fonts-dejavu-core fonts-liberation)
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then

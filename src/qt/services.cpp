@@ -1,21 +1,35 @@
 #include "qt/services.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QDesktopServices>
+#include <QDir>
 #include <QEvent>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QGuiApplication>
+#include <QHeaderView>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QProcess>
 #include <QScreen>
+#include <QSortFilterProxyModel>
+#include <QSplitter>
+#include <QTranslator>
+#include <QTreeView>
 #include <QUrl>
 
 #include "qt/convert.h"
 #include "sys/datetime.h"
 #include "sys/errors.h"
 #include "sys/paths.h"
+#include "ui/form.h"
 
 namespace qtbind {
 
@@ -48,19 +62,144 @@ class CentreOnScreen : public QObject {
   QWidget* dialog_;
 };
 
-QString title() {
-  return QGuiApplication::applicationDisplayName();
-}
-
 int runModal(QDialog& dialog) {
   dialog.setWindowModality(Qt::ApplicationModal);
   new CentreOnScreen(&dialog);
   return dialog.exec();
 }
 
-void showBox(QMessageBox::Icon icon, const std::string& text) {
-  QMessageBox box(icon, title(), qs(text), QMessageBox::Ok);
+void showBox(QMessageBox::Icon icon, const QString& title, const std::string& text) {
+  QMessageBox box(icon, title, qs(text), QMessageBox::Ok);
   runModal(box);
+}
+
+// The data root as the file dialog checks folders against it: by name, and again with symbolic
+// links followed, so that a link inside leading outside does not count as inside.
+class DataRoot {
+ public:
+  DataRoot() : path_(clean(QString::fromStdString(sys::dataRoot().string()))) {
+    const QString canonical = QFileInfo(path_).canonicalFilePath();
+    canonical_ = canonical.isEmpty() ? path_ : canonical;
+  }
+
+  const QString& path() const { return path_; }
+
+  bool holds(const QString& path) const {
+    const QString named = clean(path);
+    if (!within(named, path_)) return false;
+    const QString canonical = QFileInfo(named).canonicalFilePath();
+    return canonical.isEmpty() || within(canonical, canonical_);
+  }
+  // By name only, as the folder list asks for every row.
+  bool namedInside(const QString& cleanPath) const { return within(cleanPath, path_); }
+  // The folders on the way down to the root, which the folder list needs to reach it.
+  bool leadsHere(const QString& cleanPath) const { return within(path_, cleanPath); }
+
+ private:
+  static QString clean(const QString& path) { return QDir::cleanPath(QFileInfo(path).absoluteFilePath()); }
+  static bool within(const QString& path, const QString& folder) {
+    return path == folder || path.startsWith(folder.endsWith(QLatin1Char('/')) ? folder : folder + '/');
+  }
+
+  QString path_;
+  QString canonical_;
+};
+
+// The file dialog's folder list without anything outside the data root. It keeps the order of the
+// file system model (folders first), which it hands sorting to.
+class InsideDataRoot : public QSortFilterProxyModel {
+ public:
+  InsideDataRoot(DataRoot root, QObject* parent) : QSortFilterProxyModel(parent), root_(std::move(root)) {}
+
+  void sort(int column, Qt::SortOrder order) override {
+    if (sourceModel()) sourceModel()->sort(column, order);
+  }
+
+ protected:
+  bool filterAcceptsRow(int row, const QModelIndex& parent) const override {
+    const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+    if (!files) return true;
+    const QString path = files->filePath(files->index(row, 0, parent));
+    return root_.namedInside(path) || root_.leadsHere(path);
+  }
+
+ private:
+  DataRoot root_;
+};
+
+// Every way of changing folders (the parent button, the folder box, a path typed in full, the
+// keyboard) ends in the file system model's root path, so that is where the dialog is held inside.
+void keepInside(QFileDialog& dialog, QFileSystemModel& files, const DataRoot& root) {
+  QObject::connect(&files, &QFileSystemModel::rootPathChanged, &dialog, [&dialog, root](const QString& dir) {
+    // After the dialog has finished its own change, which would undo ours.
+    QMetaObject::invokeMethod(
+        &dialog,
+        [&dialog, root, dir] {
+          const bool inside = root.holds(dir);
+          if (!inside) dialog.setDirectory(root.path());
+          if (auto* up = dialog.findChild<QAbstractButton*>(QStringLiteral("toParentButton")))
+            up->setEnabled(inside && QDir::cleanPath(dir) != root.path());
+        },
+        Qt::QueuedConnection);
+  });
+}
+
+// A size that shows the names and the other columns whole: wide enough on a usual screen, never
+// wider than the screen.
+QSize fileDialogSize() {
+  QSize size(880, 540);
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    size = size.boundedTo(screen->availableSize() * 9 / 10);
+  return size;
+}
+
+// The name column takes the room the size and date columns leave; those fit what the folder
+// shown holds (usual values until it is read). The type column only repeats what the filter below
+// says, so it gives its room to the names; the header's menu brings it back.
+void fitColumns(QFileDialog& dialog, QFileSystemModel& files) {
+  auto* tree = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+  if (!tree) return;
+  QHeaderView* header = tree->header();
+  if (header->count() < 4) return;
+  enum { kName, kSize, kType, kDate };
+  header->setStretchLastSection(false);
+  header->setSectionResizeMode(kName, QHeaderView::Stretch);
+  header->hideSection(kType);
+  const QFontMetrics metrics(tree->font());
+  const QLocale locale = QLocale::system();
+  const int padding = metrics.horizontalAdvance(QStringLiteral("MM"));
+  const std::pair<int, QString> usual[] = {
+      {kSize, locale.formattedDataSize(qint64(999) * 1024 + 1000)},
+      {kDate, locale.toString(QDateTime(QDate(2026, 12, 28), QTime(22, 58, 58)), QLocale::ShortFormat)},
+  };
+  for (const auto& [column, text] : usual) {
+    header->setSectionResizeMode(column, QHeaderView::Interactive);
+    header->resizeSection(
+        column, std::max(header->sectionSizeHint(column), metrics.horizontalAdvance(text) + padding));
+  }
+  QObject::connect(&files, &QFileSystemModel::directoryLoaded, tree, [tree] {
+    const auto* view = static_cast<const QAbstractItemView*>(tree);
+    QHeaderView* header = tree->header();
+    for (int column : {kSize, kDate})
+      header->resizeSection(column,
+                            std::max(header->sectionSizeHint(column), view->sizeHintForColumn(column)));
+  });
+}
+
+// The places beside the folders: the data root and its drives, named whole.
+void showPlaces(QFileDialog& dialog, const DataRoot& root, int dialogWidth) {
+  QList<QUrl> places{QUrl::fromLocalFile(root.path())};
+  for (const QFileInfo& drive :
+       QDir(root.path()).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+    if (drive.fileName().size() == 1) places << QUrl::fromLocalFile(drive.absoluteFilePath());
+  dialog.setSidebarUrls(places);
+  auto* splitter = dialog.findChild<QSplitter*>(QStringLiteral("splitter"));
+  auto* sidebar = dialog.findChild<QAbstractItemView*>(QStringLiteral("sidebar"));
+  if (!splitter || !sidebar || splitter->count() != 2) return;
+  const int width = std::min(static_cast<const QAbstractItemView*>(sidebar)->sizeHintForColumn(0) +
+                                 sidebar->frameWidth() * 2 + sidebar->iconSize().width() / 2,
+                             dialogWidth / 4);
+  splitter->setSizes({width, dialogWidth - width});
 }
 
 // The folder to open the file dialog in: the initial folder on the host, or the nearest existing
@@ -81,8 +220,14 @@ QString startFolder(const std::string& initialDir) {
 
 }  // namespace
 
+QString QtDialogs::title() const {
+  const ui::Form* main = app_ ? app_->mainForm() : nullptr;
+  if (main && !main->Caption().empty()) return qs(main->Caption());
+  return QStringLiteral("Nelvo Therapy");
+}
+
 void QtDialogs::message(const std::string& text) {
-  showBox(QMessageBox::Information, text);
+  showBox(QMessageBox::Information, title(), text);
 }
 
 bool QtDialogs::question(const std::string& text) {
@@ -94,14 +239,31 @@ bool QtDialogs::question(const std::string& text) {
 }
 
 void QtDialogs::errorBox(const std::string& text) {
-  showBox(QMessageBox::Critical, text);
+  showBox(QMessageBox::Critical, title(), text);
 }
 
 std::optional<std::string> QtDialogs::openFile(const std::string& title, const std::string& initialDir,
                                                const std::string& filter) {
-  QFileDialog dialog(nullptr, qs(title), startFolder(initialDir), qtFileFilter(filter));
+  const DataRoot root;
+  QFileDialog dialog(nullptr, qs(title));
+  // Qt's own dialog: a desktop's native one could not be held inside the data root.
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  // Picking a file is no place to rename or delete the program's files behind its back.
+  dialog.setOption(QFileDialog::ReadOnly);
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setNameFilter(qtFileFilter(filter));
+  auto* inside = new InsideDataRoot(root, &dialog);
+  dialog.setProxyModel(inside);
+  if (auto* files = qobject_cast<QFileSystemModel*>(inside->sourceModel())) {
+    keepInside(dialog, *files, root);
+    fitColumns(dialog, *files);
+  }
+  const QSize size = fileDialogSize();
+  showPlaces(dialog, root, size.width());
+  dialog.setHistory({});
+  dialog.setDirectory(startFolder(initialDir));
+  dialog.resize(size);
   if (runModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return pickedWindowsPath(dialog.selectedFiles().front().toStdString(), *this);
 }
@@ -133,6 +295,35 @@ void QtShell::startProgram(const std::string& path, const std::vector<std::strin
   if (!QProcess::startDetached(QString::fromStdString(host.string()), arguments,
                                QString::fromStdString(host.parent_path().string())))
     throw std::runtime_error(ui::fillIn(ui::platformTexts().cannotStartProgram, {path}));
+}
+
+QtTranslations::QtTranslations() {
+  follow(ui::platformTexts().language);
+  watch_ = ui::watchPlatformTexts([this](const ui::PlatformTexts& texts) { follow(texts.language); });
+}
+
+QtTranslations::~QtTranslations() {
+  ui::unwatchPlatformTexts(watch_);
+  if (translator_) QCoreApplication::removeTranslator(translator_.get());
+}
+
+void QtTranslations::follow(const std::string& language) {
+  if (language == language_) return;
+  if (translator_) QCoreApplication::removeTranslator(translator_.get());
+  translator_.reset();
+  language_ = "en";
+  // A language code names a file of the installation's translations folder, nothing else.
+  const bool code = !language.empty() && std::all_of(language.begin(), language.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+  });
+  if (!code || language == "en") return;
+  auto translator = std::make_unique<QTranslator>();
+  if (!translator->load(QStringLiteral("qtbase_") + qs(language),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    return;
+  QCoreApplication::installTranslator(translator.get());
+  translator_ = std::move(translator);
+  language_ = language;
 }
 
 double SystemClock::now() {

@@ -1,25 +1,61 @@
-// The platform services of the desktop program: Qt's message boxes and file dialog, the desktop's
-// document opener and process start, the local clock, the primary screen.
+// The platform services of the desktop program: Qt's message boxes and file dialog in the
+// program's language, the desktop's document opener and process start, the local clock, the
+// primary screen.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include <QString>
+
+#include "ui/application.h"
 #include "ui/services.h"
+
+class QTranslator;
 
 namespace qtbind {
 
 // Message boxes, the Yes/No question and the file dialog: modal and centred on the screen.
 class QtDialogs : public ui::Dialogs {
  public:
+  // Boxes carry the caption of `app`'s main form as it is when they show, the program's name
+  // while there is none.
+  explicit QtDialogs(const ui::Application* app = nullptr) : app_(app) {}
+
   void message(const std::string& text) override;
   bool question(const std::string& text) override;
   void errorBox(const std::string& text) override;
-  // Shows folders and picks on the host; a pick outside the data root is refused with a message
-  // and counts as cancel.
+  // Shows the folders of the data root only and never leaves it; a pick outside it (a path typed
+  // in full) is refused with a message and counts as cancel.
   std::optional<std::string> openFile(const std::string& title, const std::string& initialDir,
                                       const std::string& filter) override;
+
+ private:
+  QString title() const;
+  const ui::Application* app_;
+};
+
+// The texts Qt brings itself (standard buttons, the file dialog, edit menus) in the program's
+// language: the Qt installation's translations, followed as the platform texts change. English
+// where the installation has none.
+class QtTranslations {
+ public:
+  QtTranslations();
+  ~QtTranslations();
+  QtTranslations(const QtTranslations&) = delete;
+  QtTranslations& operator=(const QtTranslations&) = delete;
+
+  // The language whose translations are in use; "en" when none are.
+  const std::string& language() const { return language_; }
+
+ private:
+  void follow(const std::string& language);
+
+  std::unique_ptr<QTranslator> translator_;
+  std::string language_ = "en";
+  int watch_ = 0;
 };
 
 // The Windows path of a file the user picked on the host, or nullopt (after telling the user)

@@ -19,6 +19,7 @@ std::unique_ptr<QApplication> makeApplication(int& argc, char** argv) {
 
 QtToolkit::QtToolkit(int& argc, char** argv, QtToolkitOptions options)
     : ownApp_(makeApplication(argc, argv)),
+      dialogs_(&app_),
       random_(clock_),
       app_(ui::Services{options.dialogs ? options.dialogs : &dialogs_,
                         options.shell ? options.shell : &shell_, &clock_, &random_, &screen_}) {

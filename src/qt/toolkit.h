@@ -22,6 +22,7 @@ struct QtToolkitOptions {
 class QtToolkit {
  public:
   // Creates the QApplication from argc/argv (both must outlive the toolkit) unless one exists.
+  // From then on Qt's own texts follow the program's language (ui::setPlatformTexts).
   QtToolkit(int& argc, char** argv, QtToolkitOptions options = {});
   ~QtToolkit();
   QtToolkit(const QtToolkit&) = delete;
@@ -36,6 +37,7 @@ class QtToolkit {
 
  private:
   std::unique_ptr<QApplication> ownApp_;
+  QtTranslations translations_;
   QtDialogs dialogs_;
   QtShell shell_;
   SystemClock clock_;

@@ -5,36 +5,15 @@
 #include <functional>
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QScreen>
-#include <QTimer>
 
+#include "modal_handler.h"
 #include "sys/errors.h"
 #include "toolkit_fixture.h"
 
 namespace {
-
-// Hands every modal dialog that opens to `handle`, from inside the dialog's own loop.
-class ModalHandler {
- public:
-  explicit ModalHandler(std::function<void(QWidget*)> handle) : handle_(std::move(handle)) {
-    QObject::connect(&timer_, &QTimer::timeout, [this] {
-      QWidget* modal = QApplication::activeModalWidget();
-      if (modal && modal->isVisible() && modal != last_) {
-        last_ = modal;
-        handle_(modal);
-      }
-    });
-    timer_.start(5);
-  }
-
- private:
-  std::function<void(QWidget*)> handle_;
-  QTimer timer_;
-  QWidget* last_ = nullptr;
-};
 
 bool centredOnScreen(const QWidget* w) {
   const QPoint offset =
