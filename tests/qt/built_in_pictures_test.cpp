@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QColor>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
@@ -44,7 +45,13 @@ class BuiltInPicturesTest : public ToolkitTest {
 
 TEST_F(BuiltInPicturesTest, TheLogoIsBuiltInUntilAFileIsLoadedAndAgainWhenItIsCleared) {
   const QPixmap builtIn = qtbind::builtInPicture("Form1", "Image1");
-  ASSERT_FALSE(builtIn.isNull());
+  ASSERT_EQ(builtIn.size(), QSize(248, 192));  // twice the size of its place
+  // The badge: a rounded box, see-through in its corners, with a white dot in its middle.
+  const QImage pixels = builtIn.toImage();
+  EXPECT_EQ(qAlpha(pixels.pixel(0, 0)), 0);
+  EXPECT_EQ(qAlpha(pixels.pixel(247, 191)), 0);
+  EXPECT_EQ(pixels.pixelColor(124, 96), QColor(Qt::white));
+  EXPECT_EQ(qAlpha(pixels.pixel(124, 4)), 255);
   QLabel* shown = start();
   ASSERT_NE(shown, nullptr);
   EXPECT_EQ(logo().Picture(), "");

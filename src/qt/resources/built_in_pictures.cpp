@@ -1,7 +1,9 @@
 #include "qt/resources/built_in_pictures.h"
 
+#include <QByteArray>
 #include <QFile>
 #include <QIconEngine>
+#include <QImage>
 #include <QPainter>
 #include <QString>
 #include <map>
@@ -21,6 +23,26 @@ namespace {
 
 constexpr int kIconSizes[] = {16, 32, 48, 64, 128, 256};
 
+// A picture as draw_pictures.py writes it: compressed, its width and height, then its rows of
+// premultiplied RGBA. Its pixels are ready to show: reading a PNG would first load the image
+// decoders, which costs the start-up several milliseconds.
+QPixmap readPicture(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const QByteArray raw = qUncompress(file.readAll());
+  if (raw.size() < 8) return {};
+  const auto* bytes = reinterpret_cast<const uchar*>(raw.constData());
+  auto number = [bytes](int at) {
+    return quint32(bytes[at]) << 24 | quint32(bytes[at + 1]) << 16 | quint32(bytes[at + 2]) << 8 |
+           quint32(bytes[at + 3]);
+  };
+  const quint32 w = number(0), h = number(4);
+  if (w == 0 || h == 0 || w > 4096 || h > 4096 || quint64(raw.size()) != 8 + quint64(w) * h * 4) return {};
+  const int width = int(w), height = int(h);
+  return QPixmap::fromImage(
+      QImage(bytes + 8, width, height, width * 4, QImage::Format_RGBA8888_Premultiplied));
+}
+
 // Draws the icon from the size drawn for it, read when a size is first asked for: every window
 // carries the icon, but few of them are ever shown, and reading all sizes at once costs the
 // start-up more than the rest of the icon's life.
@@ -34,7 +56,7 @@ class ProgramIconEngine : public QIconEngine {
         break;
       }
     QPixmap& read = read_[drawn];
-    if (read.isNull()) read.load(QStringLiteral(":/pictures/icon-%1.png").arg(drawn));
+    if (read.isNull()) read = readPicture(QStringLiteral(":/pictures/icon-%1.rgba.z").arg(drawn));
     if (read.size() == size || read.isNull()) return read;
     return read.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
   }
@@ -57,9 +79,9 @@ class ProgramIconEngine : public QIconEngine {
 
 QPixmap builtInPicture(const std::string& form, const std::string& control) {
   registerPictures();
-  const QString path = QStringLiteral(":/pictures/%1.%2.png")
+  const QString path = QStringLiteral(":/pictures/%1.%2.rgba.z")
                            .arg(QString::fromStdString(form), QString::fromStdString(control));
-  return QFile::exists(path) ? QPixmap(path) : QPixmap();
+  return QFile::exists(path) ? readPicture(path) : QPixmap();
 }
 
 QIcon programIcon() {

@@ -1,16 +1,21 @@
 #!/usr/bin/env python3
 """Draws the program's built-in pictures: the logo the main window shows when no logo file is set
-(logo.png, for its 124 x 96 place, drawn at twice that size) and the window icon (icon-N.png).
+(logo.rgba.z, for its 124 x 96 place, drawn at twice that size) and the window icon
+(icon-N.rgba.z).
 
-The pictures are committed beside this script; run it again after changing it:
-    python3 src/qt/resources/draw_pictures.py
-Only the standard library: shapes are measured by their distance from each pixel's sample points
-and the PNG files are written with zlib.
+A picture file holds its pixels as they are shown, so that showing it needs no image decoder:
+compressed as Qt's qUncompress reads it (the length as a 32-bit big-endian number, then a zlib
+stream) it is the width and the height (32-bit big-endian each) followed by the rows of
+premultiplied red, green, blue and alpha bytes. The files are committed beside this script; run it
+again after changing it, with --png DIR to look at PNG copies of them:
+    python3 src/qt/resources/draw_pictures.py [--png DIR]
+Only the standard library: shapes are measured by their distance from each pixel's sample points.
 """
 
 import math
 import os
 import struct
+import sys
 import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -104,6 +109,17 @@ def draw(width, height, scale, samples):
     return rows
 
 
+def write_picture(path, width, height, rows):
+    pixels = bytearray()
+    for row in rows:
+        for i in range(0, len(row), 4):
+            r, g, b, a = row[i:i + 4]
+            pixels += bytes((round(r * a / 255), round(g * a / 255), round(b * a / 255), a))
+    raw = struct.pack(">II", width, height) + bytes(pixels)
+    with open(path, "wb") as f:
+        f.write(struct.pack(">I", len(raw)) + zlib.compress(raw, 9))
+
+
 def write_png(path, width, height, rows):
     def chunk(kind, data):
         body = kind + data
@@ -119,9 +135,14 @@ def write_png(path, width, height, rows):
 
 
 def main():
-    write_png(os.path.join(HERE, "logo.png"), 248, 192, draw(248, 192, 1.5, 3))
-    for size in (16, 32, 48, 64, 128, 256):
-        write_png(os.path.join(HERE, "icon-%d.png" % size), size, size, draw(size, size, size / 128, 4))
+    previews = sys.argv[2] if len(sys.argv) == 3 and sys.argv[1] == "--png" else None
+    pictures = [("logo", 248, 192, 1.5, 3)]
+    pictures += [("icon-%d" % n, n, n, n / 128, 4) for n in (16, 32, 48, 64, 128, 256)]
+    for name, width, height, scale, samples in pictures:
+        rows = draw(width, height, scale, samples)
+        write_picture(os.path.join(HERE, name + ".rgba.z"), width, height, rows)
+        if previews:
+            write_png(os.path.join(previews, name + ".png"), width, height, rows)
 
 
 if __name__ == "__main__":
