@@ -17,6 +17,7 @@
 #include <QStyleOptionButton>
 #include <QTest>
 #include <cstdlib>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -45,6 +46,10 @@ std::string describe(const Look& look) {
   return std::string(look.edition) + " language " + std::to_string(look.language) + " font " +
          std::to_string(look.fontSize) + (look.smallerWindows ? " smaller" : "") +
          (look.dark ? " dark" : "") + (look.globalLook ? " global look" : "");
+}
+
+void PrintTo(const Look& look, std::ostream* out) {
+  *out << describe(look);
 }
 
 // The data root of a look, laid out before the program starts.
