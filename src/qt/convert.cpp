@@ -16,6 +16,9 @@ namespace {
 // A glass button's frame line and the room it keeps beside its caption, in pixels.
 constexpr int kGlassBorder = 2;
 constexpr int kGlassPadding = 6;
+// A disabled glass button: a grey face whose caption still reads (3:1 on the face around it).
+const QColor kDisabledFace(0x90, 0x90, 0x90);
+const QColor kDisabledText(0x3c, 0x3c, 0x3c);
 
 // Windows system colour indices and the palette roles that play their part in Qt.
 std::optional<QPalette::ColorRole> systemRole(int index) {
@@ -163,8 +166,8 @@ QString glassStyleSheet(ui::Color glow, ui::Color fontColor) {
                       "QPushButton:pressed { background: %4; padding: 2px 5px 0px 7px; }\n"
                       "QPushButton:disabled { color: %5; background: %6; border-color: %7; }\n")
                       .arg(gradient(base.lighter(115)), name(base.lighter(170)), name(text),
-                           gradient(base.darker(135)), name(QColor(0xd8, 0xd8, 0xd8)),
-                           gradient(QColor(0x90, 0x90, 0x90)), name(QColor(0x70, 0x70, 0x70)));
+                           gradient(base.darker(135)), name(kDisabledText), gradient(kDisabledFace),
+                           name(QColor(0x70, 0x70, 0x70)));
 }
 
 QSize captionRoom(const QSize& size, bool glass) {

@@ -44,7 +44,7 @@ std::vector<std::string> memoLines(const QString& text);
 
 // The style sheet of a glass button: a glossy gradient of the glow colour, rounded corners, a
 // visible focus frame and a pressed state. Without a font colour the text is black or white,
-// whichever reads on the glow colour.
+// whichever reads on the glow colour; a disabled button is grey with a caption that still reads.
 QString glassStyleSheet(ui::Color glow, ui::Color fontColor);
 // The room a button of `size` has for its caption inside its frame (and a glass button's padding).
 QSize captionRoom(const QSize& size, bool glass);
