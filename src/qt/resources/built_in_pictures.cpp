@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QString>
+#include <QtEndian>
 #include <map>
 
 // The resources live in a static library, whose registration the linker would otherwise drop.
@@ -24,7 +25,7 @@ namespace {
 constexpr int kIconSizes[] = {16, 32, 48, 64, 128, 256};
 
 // A picture as draw_pictures.py writes it: compressed, its width and height, then its rows of
-// premultiplied RGBA. Its pixels are ready to show: reading a PNG would first load the image
+// premultiplied ARGB. Its pixels are ready to show: reading a PNG would first load the image
 // decoders, which costs the start-up several milliseconds.
 QPixmap readPicture(const QString& path) {
   QFile file(path);
@@ -32,15 +33,16 @@ QPixmap readPicture(const QString& path) {
   const QByteArray raw = qUncompress(file.readAll());
   if (raw.size() < 8) return {};
   const auto* bytes = reinterpret_cast<const uchar*>(raw.constData());
-  auto number = [bytes](int at) {
-    return quint32(bytes[at]) << 24 | quint32(bytes[at + 1]) << 16 | quint32(bytes[at + 2]) << 8 |
-           quint32(bytes[at + 3]);
-  };
-  const quint32 w = number(0), h = number(4);
+  const quint32 w = qFromBigEndian<quint32>(bytes), h = qFromBigEndian<quint32>(bytes + 4);
   if (w == 0 || h == 0 || w > 4096 || h > 4096 || quint64(raw.size()) != 8 + quint64(w) * h * 4) return {};
-  const int width = int(w), height = int(h);
-  return QPixmap::fromImage(
-      QImage(bytes + 8, width, height, width * 4, QImage::Format_RGBA8888_Premultiplied));
+  QImage image(int(w), int(h), QImage::Format_ARGB32_Premultiplied);
+  const uchar* from = bytes + 8;
+  for (int y = 0; y < image.height(); ++y) {
+    auto* row = reinterpret_cast<quint32*>(image.scanLine(y));
+    for (int x = 0; x < image.width(); ++x, from += 4) row[x] = qFromBigEndian<quint32>(from);
+  }
+  // The pixmap takes the image's pixels over as they are.
+  return QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
 }
 
 // Draws the icon from the size drawn for it, read when a size is first asked for: every window
@@ -56,7 +58,7 @@ class ProgramIconEngine : public QIconEngine {
         break;
       }
     QPixmap& read = read_[drawn];
-    if (read.isNull()) read = readPicture(QStringLiteral(":/pictures/icon-%1.rgba.z").arg(drawn));
+    if (read.isNull()) read = readPicture(QStringLiteral(":/pictures/icon-%1.argb.z").arg(drawn));
     if (read.size() == size || read.isNull()) return read;
     return read.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
   }
@@ -79,7 +81,7 @@ class ProgramIconEngine : public QIconEngine {
 
 QPixmap builtInPicture(const std::string& form, const std::string& control) {
   registerPictures();
-  const QString path = QStringLiteral(":/pictures/%1.%2.rgba.z")
+  const QString path = QStringLiteral(":/pictures/%1.%2.argb.z")
                            .arg(QString::fromStdString(form), QString::fromStdString(control));
   return QFile::exists(path) ? readPicture(path) : QPixmap();
 }

@@ -1,12 +1,12 @@
 #!/usr/bin/env python3
 """Draws the program's built-in pictures: the logo the main window shows when no logo file is set
-(logo.rgba.z, for its 124 x 96 place, drawn at twice that size) and the window icon
-(icon-N.rgba.z).
+(logo.argb.z, for its 124 x 96 place, drawn at twice that size) and the window icon
+(icon-N.argb.z).
 
 A picture file holds its pixels as they are shown, so that showing it needs no image decoder:
 compressed as Qt's qUncompress reads it (the length as a 32-bit big-endian number, then a zlib
 stream) it is the width and the height (32-bit big-endian each) followed by the rows of
-premultiplied red, green, blue and alpha bytes. The files are committed beside this script; run it
+premultiplied alpha, red, green and blue bytes, the pixel layout Qt draws from. The files are committed beside this script; run it
 again after changing it, with --png DIR to look at PNG copies of them:
     python3 src/qt/resources/draw_pictures.py [--png DIR]
 Only the standard library: shapes are measured by their distance from each pixel's sample points.
@@ -114,7 +114,7 @@ def write_picture(path, width, height, rows):
     for row in rows:
         for i in range(0, len(row), 4):
             r, g, b, a = row[i:i + 4]
-            pixels += bytes((round(r * a / 255), round(g * a / 255), round(b * a / 255), a))
+            pixels += bytes((a, round(r * a / 255), round(g * a / 255), round(b * a / 255)))
     raw = struct.pack(">II", width, height) + bytes(pixels)
     with open(path, "wb") as f:
         f.write(struct.pack(">I", len(raw)) + zlib.compress(raw, 9))
@@ -140,7 +140,7 @@ def main():
     pictures += [("icon-%d" % n, n, n, n / 128, 4) for n in (16, 32, 48, 64, 128, 256)]
     for name, width, height, scale, samples in pictures:
         rows = draw(width, height, scale, samples)
-        write_picture(os.path.join(HERE, name + ".rgba.z"), width, height, rows)
+        write_picture(os.path.join(HERE, name + ".argb.z"), width, height, rows)
         if previews:
             write_png(os.path.join(previews, name + ".png"), width, height, rows)
 
