@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDesktopServices>
@@ -26,6 +27,7 @@
 #include <QUrl>
 
 #include "qt/convert.h"
+#include "qt/form_window.h"
 #include "sys/datetime.h"
 #include "sys/errors.h"
 #include "sys/paths.h"
@@ -63,6 +65,13 @@ class CentreOnScreen : public QObject {
 };
 
 int runModal(QDialog& dialog) {
+  // Owned by the dialog already open, else the program's front-most window, so that the window
+  // manager keeps it above that window rather than letting it fall behind.
+  if (!dialog.parentWidget()) {
+    QWidget* owner = QApplication::activeModalWidget();
+    if (!owner) owner = activeWindow();
+    if (owner) dialog.setParent(owner, dialog.windowFlags() | Qt::Dialog);
+  }
   dialog.setWindowModality(Qt::ApplicationModal);
   new CentreOnScreen(&dialog);
   return dialog.exec();
