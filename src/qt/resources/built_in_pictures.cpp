@@ -1,10 +1,10 @@
 #include "qt/resources/built_in_pictures.h"
 
 #include <QByteArray>
-#include <QFile>
 #include <QIconEngine>
 #include <QImage>
 #include <QPainter>
+#include <QResource>
 #include <QString>
 #include <QtEndian>
 #include <map>
@@ -24,24 +24,21 @@ namespace {
 
 constexpr int kIconSizes[] = {16, 32, 48, 64, 128, 256};
 
-// A picture as draw_pictures.py writes it: compressed, its width and height, then its rows of
-// premultiplied ARGB. Its pixels are ready to show: reading a PNG would first load the image
-// decoders, which costs the start-up several milliseconds.
+// A picture as draw_pictures.py writes it: its width and height, then its rows of premultiplied
+// RGBA. Its pixels are ready to show: reading a PNG would first load the image decoders, which
+// costs the start-up several milliseconds.
 QPixmap readPicture(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  const QByteArray raw = qUncompress(file.readAll());
+  const QResource resource(path);
+  if (!resource.isValid()) return {};
+  const QByteArray raw = resource.uncompressedData();
   if (raw.size() < 8) return {};
   const auto* bytes = reinterpret_cast<const uchar*>(raw.constData());
   const quint32 w = qFromBigEndian<quint32>(bytes), h = qFromBigEndian<quint32>(bytes + 4);
   if (w == 0 || h == 0 || w > 4096 || h > 4096 || quint64(raw.size()) != 8 + quint64(w) * h * 4) return {};
-  QImage image(int(w), int(h), QImage::Format_ARGB32_Premultiplied);
-  const uchar* from = bytes + 8;
-  for (int y = 0; y < image.height(); ++y) {
-    auto* row = reinterpret_cast<quint32*>(image.scanLine(y));
-    for (int x = 0; x < image.width(); ++x, from += 4) row[x] = qFromBigEndian<quint32>(from);
-  }
-  // The pixmap takes the image's pixels over as they are.
+  // Converted into an image of its own (the bytes go with this function), in the layout pixmaps
+  // draw from, which the pixmap then takes over.
+  QImage image = QImage(bytes + 8, int(w), int(h), int(w) * 4, QImage::Format_RGBA8888_Premultiplied)
+                     .convertToFormat(QImage::Format_ARGB32_Premultiplied);
   return QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
 }
 
@@ -58,7 +55,7 @@ class ProgramIconEngine : public QIconEngine {
         break;
       }
     QPixmap& read = read_[drawn];
-    if (read.isNull()) read = readPicture(QStringLiteral(":/pictures/icon-%1.argb.z").arg(drawn));
+    if (read.isNull()) read = readPicture(QStringLiteral(":/pictures/icon-%1.rgba").arg(drawn));
     if (read.size() == size || read.isNull()) return read;
     return read.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
   }
@@ -81,9 +78,9 @@ class ProgramIconEngine : public QIconEngine {
 
 QPixmap builtInPicture(const std::string& form, const std::string& control) {
   registerPictures();
-  const QString path = QStringLiteral(":/pictures/%1.%2.argb.z")
+  const QString path = QStringLiteral(":/pictures/%1.%2.rgba")
                            .arg(QString::fromStdString(form), QString::fromStdString(control));
-  return QFile::exists(path) ? readPicture(path) : QPixmap();
+  return readPicture(path);
 }
 
 QIcon programIcon() {

@@ -1,13 +1,13 @@
 #!/usr/bin/env python3
 """Draws the program's built-in pictures: the logo the main window shows when no logo file is set
-(logo.argb.z, for its 124 x 96 place, drawn at twice that size) and the window icon
-(icon-N.argb.z).
+(logo.rgba, for its 124 x 96 place, drawn at twice that size) and the window icon
+(icon-N.rgba).
 
-A picture file holds its pixels as they are shown, so that showing it needs no image decoder:
-compressed as Qt's qUncompress reads it (the length as a 32-bit big-endian number, then a zlib
-stream) it is the width and the height (32-bit big-endian each) followed by the rows of
-premultiplied alpha, red, green and blue bytes, the pixel layout Qt draws from. The files are committed beside this script; run it
-again after changing it, with --png DIR to look at PNG copies of them:
+A picture file holds its pixels as they are shown, so that showing it needs no image decoder: its
+width and height (32-bit big-endian numbers) and then the rows of premultiplied red, green, blue
+and alpha bytes. The resource compiler compresses them in the program, and git in the repository.
+The files are committed beside this script; run it again after changing it, with --png DIR to look
+at PNG copies of them:
     python3 src/qt/resources/draw_pictures.py [--png DIR]
 Only the standard library: shapes are measured by their distance from each pixel's sample points.
 """
@@ -114,10 +114,9 @@ def write_picture(path, width, height, rows):
     for row in rows:
         for i in range(0, len(row), 4):
             r, g, b, a = row[i:i + 4]
-            pixels += bytes((a, round(r * a / 255), round(g * a / 255), round(b * a / 255)))
-    raw = struct.pack(">II", width, height) + bytes(pixels)
+            pixels += bytes((round(r * a / 255), round(g * a / 255), round(b * a / 255), a))
     with open(path, "wb") as f:
-        f.write(struct.pack(">I", len(raw)) + zlib.compress(raw, 9))
+        f.write(struct.pack(">II", width, height) + bytes(pixels))
 
 
 def write_png(path, width, height, rows):
@@ -140,7 +139,7 @@ def main():
     pictures += [("icon-%d" % n, n, n, n / 128, 4) for n in (16, 32, 48, 64, 128, 256)]
     for name, width, height, scale, samples in pictures:
         rows = draw(width, height, scale, samples)
-        write_picture(os.path.join(HERE, name + ".argb.z"), width, height, rows)
+        write_picture(os.path.join(HERE, name + ".rgba"), width, height, rows)
         if previews:
             write_png(os.path.join(previews, name + ".png"), width, height, rows)
 
