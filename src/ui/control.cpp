@@ -29,6 +29,8 @@ std::vector<std::string> splitText(const std::string& text) {
   return lines;
 }
 
+}  // namespace
+
 std::string boolText(bool b) {
   return b ? "true" : "false";
 }
@@ -41,8 +43,6 @@ std::string joinLines(const std::vector<std::string>& lines) {
   }
   return out;
 }
-
-}  // namespace
 
 const char* eventName(Event e) {
   switch (e) {

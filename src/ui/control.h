@@ -50,6 +50,11 @@ enum class Prop {
 
 using Handler = std::function<void()>;
 
+// How values read as text (the driver's print, the controls' properties): "true"/"false", and
+// lines joined by LF.
+std::string boolText(bool b);
+std::string joinLines(const std::vector<std::string>& lines);
+
 // What a handler answers. Show, Close and Resize are the form's own.
 enum class Event { Click, Change, Exit, EnterKey, Timer, Show, Close, Resize };
 // "Click", "Change", ... as the handler tables' errors name them.

@@ -91,19 +91,6 @@ bool threeNumbers(std::string_view text, char sep, int& a, int& b, int& c) {
   return true;
 }
 
-std::string boolText(bool b) {
-  return b ? "true" : "false";
-}
-
-std::string joinLines(const std::vector<std::string>& lines) {
-  std::string out;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (i) out += '\n';
-    out += lines[i];
-  }
-  return out;
-}
-
 class Runner {
  public:
   Runner(std::ostream& out, const TargetFactory& factory) : out_(out), factory_(factory) {}
@@ -285,14 +272,14 @@ class Runner {
       }
     }
     if (!single) throw Failure("too many words after print " + what);
-    if (what == "messages") return joinLines(toolkit_.dialogs.takeLog());
-    if (what == "shell") return joinLines(toolkit_.shell.takeLog());
-    if (what == "ended") return boolText(ended());
+    if (what == "messages") return ui::joinLines(toolkit_.dialogs.takeLog());
+    if (what == "shell") return ui::joinLines(toolkit_.shell.takeLog());
+    if (what == "ended") return ui::boolText(ended());
     if (what == "random") {
       std::vector<std::string> lines;
       for (auto [n, v] : toolkit_.random.takeCalls())
         lines.push_back(std::to_string(n) + " " + std::to_string(v));
-      return joinLines(lines);
+      return ui::joinLines(lines);
     }
     return property(what);
   }
@@ -320,7 +307,7 @@ class Runner {
 
   static std::optional<std::string> formProperty(ui::Form& f, const std::string& p) {
     if (p == "Caption") return f.Caption();
-    if (p == "Visible") return boolText(f.Visible());
+    if (p == "Visible") return ui::boolText(f.Visible());
     if (p == "Color") return std::to_string(f.GetColor());
     if (p == "Left") return std::to_string(f.Left());
     if (p == "Top") return std::to_string(f.Top());
