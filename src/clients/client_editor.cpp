@@ -93,7 +93,8 @@ void buildControls(TForm2& f) {
   b.glass("Save", {12, 322, 122, 40});
   b.glass("Novy", {146, 322, 122, 40});
   b.glass("Edit", {280, 322, 122, 40}).SetCaption("Edit");
-  b.glass("Konec", {414, 322, 126, 40});
+  // Closing never saves, so a wrong value in the field being left must not swallow the click.
+  b.glass("Konec", {414, 322, 126, 40}).SetTakesFocusOnClick(false);
   b.glass("Import", {410, 244, 130, 28});
 
   // The import's wait for the converter: a note and a way out.

@@ -106,6 +106,10 @@ class Control {
   bool Focused() const;
   // True for the kinds a user can move the focus to.
   bool focusable() const;
+  // False for a button that a click must reach even while the focused field refuses to let the
+  // focus go (a window's close button): its click leaves the focus, and the exit checks, alone.
+  bool TakesFocusOnClick() const { return takesFocusOnClick_; }
+  void SetTakesFocusOnClick(bool takes) { takesFocusOnClick_ = takes; }
 
   // The control's content as a text: the caption of buttons, labels, check boxes, radio groups
   // and panels, the text of edits, the lines of memos and the items of list boxes (one a line).
@@ -144,6 +148,7 @@ class Control {
   Color color_ = clDefault;
   Color fontColor_ = clDefault;
   int fontSize_ = 0;
+  bool takesFocusOnClick_ = true;
 };
 
 // A command button. Glass buttons are drawn with their glow colour; plain buttons often stay

@@ -32,7 +32,7 @@ void userClick(Control& c) {
   requireReachable(c);
   if (c.kind() == Kind::Timer) throw ActionRefused(fullName(c) + " cannot be clicked");
   if (c.kind() == Kind::RadioGroup) throw ActionRefused(fullName(c) + " needs an item to click");
-  if (!takeFocus(c)) return;
+  if (c.TakesFocusOnClick() && !takeFocus(c)) return;
   Application& app = c.form().app();
   if (auto* cb = dynamic_cast<CheckBox*>(&c)) {
     app.dispatch([cb] { cb->SetChecked(!cb->Checked()); });

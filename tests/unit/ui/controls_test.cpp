@@ -244,6 +244,23 @@ TEST_F(FocusTest, AGoodValueLetsTheFocusGoOn) {
   EXPECT_EQ(form.exits.back(), "Mesic focused");
 }
 
+TEST_F(FocusTest, AButtonThatTakesNoFocusOnClickIsNeverLostToACheck) {
+  ui::Button& zavrit = form.add<ui::Button>("Zavrit");
+  zavrit.SetTakesFocusOnClick(false);
+  int closed = 0;
+  zavrit.OnClick = [&closed] { ++closed; };
+  ui::userType(form.Mesic, "");
+  form.exits.clear();
+  ui::userClick(zavrit);
+  EXPECT_EQ(closed, 1) << "the first click counts";
+  EXPECT_TRUE(form.exits.empty()) << "no exit check ran";
+  EXPECT_TRUE(tk.dialogs.takeLog().empty());
+  EXPECT_TRUE(form.Mesic.Focused()) << "the focus stays where it was";
+  // Tab still reaches it, and then the field's check runs as for any other control.
+  ui::userFocus(zavrit);
+  EXPECT_EQ(tk.dialogs.takeLog(), std::vector<std::string>{"wrong Mesic"});
+}
+
 TEST_F(FocusTest, AnExitCheckThatSendsTheFocusElsewhereRunsNoOtherCheck) {
   ui::userType(form.Dale, "x");
   form.exits.clear();
