@@ -6,6 +6,7 @@
 #include "app/main_window/main_window.h"
 #include "clients/client_editor.h"
 #include "core/wait_helper.h"
+#include "preparations/product_line_dialog.h"
 
 namespace app {
 
@@ -40,6 +41,15 @@ std::vector<WindowRow> buildRows() {
     };
     return row;
   };
+  // A product-line dialog: one class, configured by its row of the dialogs' table.
+  auto dialog = [](const char* name) {
+    const preparations::ProductLineDialogRow* config = preparations::findProductLineDialog(name);
+    WindowRow row{name, nullptr, nullptr, nullptr, nullptr};
+    row.make = [config](ui::Application& app, core::Session& session) -> std::unique_ptr<ui::Form> {
+      return std::make_unique<preparations::ProductLineDialog>(app, session, *config);
+    };
+    return row;
+  };
   std::vector<WindowRow> rows;
   rows.push_back({"Form1", "Unit1", make<TForm1>, formCreate<TForm1>, valueOf<TForm1>});
   rows.push_back(
@@ -49,19 +59,32 @@ std::vector<WindowRow> buildRows() {
   rows.push_back(plain("Form5", true));
   rows.push_back(plain("Form6", true));
   for (const char* name : {"Form7"}) rows.push_back(plain(name, false));
-  rows.push_back(plain("Form8", false, {"vyplnset"}));
-  for (const char* name : {"Form9", "Form10", "Form11", "Form12", "Form13", "Form14", "Form15", "Form16"})
-    rows.push_back(plain(name, false));
+  // The settings window's stand-in opens the product-line dialogs with its buttons for them.
+  WindowRow settings = plain("Form8", false, {"vyplnset", "VyplnCtverecky"});
+  settings.make = [plainSettings = settings.make](ui::Application& app, core::Session& session) {
+    std::unique_ptr<ui::Form> form = plainSettings(app, session);
+    preparations::addDialogOpeners(*form, session);
+    return form;
+  };
+  rows.push_back(std::move(settings));
+  rows.push_back(plain("Form9", false));
+  for (const char* name : {"Form10", "Form11", "Form12", "Form13", "Form14", "Form15", "Form16"})
+    rows.push_back(dialog(name));
   // The results editor reads the font size again as it is created, with its own default; the
   // value in force after start-up is its.
   WindowRow resultsEditor = plain("Form17", true);
   resultsEditor.created = [](ui::Form&, core::Session& session) { session.rereadFontSizes(8); };
   rows.push_back(std::move(resultsEditor));
-  for (const char* name : {"Form20", "Form24", "Form25", "Form19", "Form21", "Form22"})
-    rows.push_back(plain(name, false));
+  rows.push_back(dialog("Form20"));
+  rows.push_back(dialog("Form24"));
+  rows.push_back(plain("Form25", false));
+  rows.push_back(dialog("Form19"));
+  rows.push_back(plain("Form21", false));
+  rows.push_back(dialog("Form22"));
   rows.push_back(plain("Form26", true));
-  for (const char* name : {"Form27", "Form28", "Form29", "Form30", "Form31", "Form32", "Form33"})
-    rows.push_back(plain(name, false));
+  rows.push_back(plain("Form27", false));
+  for (const char* name : {"Form28", "Form29", "Form30", "Form31", "Form32", "Form33"})
+    rows.push_back(dialog(name));
   return rows;
 }
 

@@ -1,0 +1,2 @@
+#!/usr/bin/env bash
+stat -c '%n %s' C/WooFqDaz9/PrepSwich/*
