@@ -5,6 +5,7 @@
 #include <utility>
 
 #include <QApplication>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -24,5 +25,6 @@ class ModalHandler {
  private:
   std::function<void(QWidget*)> handle_;
   QTimer timer_;
-  QWidget* last_ = nullptr;
+  // Cleared when the dialog goes: the next one may be built at the same address.
+  QPointer<QWidget> last_;
 };
