@@ -1,11 +1,14 @@
 #include "app/window_registry.h"
 
 #include <initializer_list>
+#include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "app/main_window/main_window.h"
 #include "clients/client_editor.h"
 #include "core/wait_helper.h"
+#include "preparations/preparations_window.h"
 #include "preparations/product_line_dialog.h"
 
 namespace app {
@@ -25,6 +28,15 @@ void formCreate(ui::Form& form, core::Session&) {
 template <class Window>
 std::string valueOf(const ui::Form& form, const std::string& name) {
   return static_cast<const Window&>(form).moduleValue(name);
+}
+
+// The preparations window reads the open client's records and a flag of the main window's unit.
+std::unique_ptr<ui::Form> makePreparations(ui::Application& app, core::Session& session) {
+  auto* main = dynamic_cast<TForm1*>(app.findForm("Form1"));
+  if (!main) throw std::logic_error("the preparations window needs the main window");
+  preparations::MainWindowState state{[main]() -> records::ResultsStore& { return main->store(); },
+                                      [main] { return main->NEZobrVPrep; }};
+  return std::make_unique<preparations::TForm5>(app, session, std::move(state));
 }
 
 std::vector<WindowRow> buildRows() {
@@ -56,7 +68,8 @@ std::vector<WindowRow> buildRows() {
       {"Form2", "Unit2", make<clients::TForm2>, formCreate<clients::TForm2>, valueOf<clients::TForm2>});
   rows.push_back(plain("Form3", true));
   rows.push_back(plain("Form4", true));
-  rows.push_back(plain("Form5", true));
+  rows.push_back(
+      {"Form5", "Unit5", makePreparations, formCreate<preparations::TForm5>, valueOf<preparations::TForm5>});
   rows.push_back(plain("Form6", true));
   for (const char* name : {"Form7"}) rows.push_back(plain(name, false));
   // The settings window's stand-in opens the product-line dialogs with its buttons for them.

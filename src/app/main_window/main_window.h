@@ -14,6 +14,9 @@
 namespace detection {
 struct VegetotestItems;
 }
+namespace preparations {
+struct FillOptions;
+}
 namespace records {
 struct ResultsStore;
 struct Vysledkyklient;
@@ -107,6 +110,13 @@ class TForm1 : public ui::Form {
   void GrafClick();
   void PreparatytlacClick();
   void FrqaddClick();
+  // The Koruvela edition's preparation lists and the vegetotest button.
+  void VyplnPrepClick();
+  void ButtFr10Click();
+  void ButtFrVitClick();
+  void VyplnPckPrepClick();
+  void VyplnPckPrepDoleClick();
+  void VegeTlacClick();
 
   // Pauses for `ticks` ticks of Timer1 (100 ms each), processing messages.
   void pauseTicks(int ticks);
@@ -156,6 +166,7 @@ class TForm1 : public ui::Form {
   void rotateVegetotest(sys::FileCommit& commit);
   void storeFrequencyScan(const ScanLogs& logs);
   void unlockAfterScan();
+  preparations::FillOptions preparationListOptions() const;
   core::Session& session_;
   mutable std::unique_ptr<records::ResultsStore> store_;
   // After session_: its rows read the session's fields.

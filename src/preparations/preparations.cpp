@@ -1,1 +1,0 @@
-#include "preparations/preparations.h"

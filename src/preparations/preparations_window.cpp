@@ -1,0 +1,723 @@
+#include "preparations/preparations_window.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <initializer_list>
+#include <stdexcept>
+#include <utility>
+
+#include "core/catalogue.h"
+#include "core/session.h"
+#include "core/settings_files.h"
+#include "core/wait_helper.h"
+#include "core/window_look.h"
+#include "sys/datetime.h"
+#include "sys/errors.h"
+#include "sys/files.h"
+#include "sys/numbers.h"
+#include "sys/text_file.h"
+#include "ui/application.h"
+#include "ui/form_builder.h"
+#include "ui/services.h"
+#include "ui/window_links.h"
+
+namespace preparations {
+
+namespace {
+
+constexpr const char* kModule = "Unit5";
+// The standard edition's colours of this window: light blue, blue when dark.
+constexpr ui::Color kStandardColour = 0xFF8080;
+
+// Designed geometry at 96 pixels per inch.
+constexpr int kMargin = 8;
+constexpr int kDesignedWidth = 1000;
+constexpr int kDesignedHeight = 600;
+constexpr int kSwitchSpacing = 3;  // between the sort switch and the supplements
+
+constexpr const char* kButtons[] = {"PrapPrepinac", "Zavrit"};
+constexpr const char* kLists[] = {"FrequencyPckPrep", "Frequency6",    "Frequency7",  "Frequency9",
+                                  "Frequency10",      "PreparatyVege", "PreparatyVL", "FrequencyVit",
+                                  "Frequency3",       "Frequency4",    "Patogeny"};
+constexpr const char* kFirstColourLists[] = {"Patogeny",    "Frequency10", "FrequencyVit", "PreparatyVege",
+                                             "PreparatyVL", "Frequency3",  "Frequency4"};
+constexpr const char* kSecondColourControls[] = {"FrequencyPckPrep", "Frequency9", "Frequency6",
+                                                 "Frequency7",       "Edit3",      "Edit4"};
+constexpr const char* kSubroutines[] = {
+    "VyplnPrep",        "NactSoub",       "ButtFr6",      "ButtFr10",         "ButtFrPreparaty",
+    "ButtVegetotest",   "ButtFrVit",      "VyplnPckPrep", "VyplnPckPrepDole", "VyplnPrepSec",
+    "VyplnPrepSecDole", "SeradPreparaty", "SeradProcenta"};
+
+constexpr const char* kPreparationNames = "C:\\WooFqDaz9\\Preparat.txt";
+constexpr const char* kPathogenNames = "C:\\WooFqDaz9\\Patgn0.txt";
+
+template <class F>
+struct Finally {
+  F f;
+  ~Finally() { f(); }
+};
+template <class F>
+Finally(F) -> Finally<F>;
+
+void buildControls(ui::Form& f) {
+  f.SetClientSize(kDesignedWidth, kDesignedHeight);
+  ui::FormBuilder b(f);
+  b.display("Edit3", {kMargin, 6, 250, 21});
+  b.display("Edit4", {262, 6, 160, 21});
+
+  b.add<ui::ListBox>("FrequencyPckPrep", {kMargin, 32, 320, 470});
+  b.add<ui::ListBox>("Frequency6", {kMargin, 32, 258, 150});
+  b.add<ui::ListBox>("Frequency7", {266, 32, 62, 150});
+  b.add<ui::ListBox>("Frequency9", {kMargin, 186, 320, 316});
+  b.add<ui::Button>("PrapPrepinac", {kMargin, 562, 64, 26}).SetCaption("VV");
+
+  b.label("PopPrep1", {334, 32, 17, 16}, "V");
+  auto& sort = b.scroll("PrepinacPrep", {334, 48, 17, 496}, 0, 0, 1);
+  sort.SetOrientation(ui::Orientation::Vertical);
+  b.label("PopPrep2", {334, 544, 17, 16}, "=");
+  b.add<ui::ListBox>("Frequency10", {354, 32, 180, 528});
+  b.add<ui::ListBox>("PreparatyVege", {539, 32, 160, 264});
+  b.add<ui::ListBox>("PreparatyVL", {539, 296, 160, 264});
+  b.add<ui::ListBox>("FrequencyVit", {704, 32, 200, 528});
+  b.add<ui::ListBox>("Frequency3", {704, 32, 170, 528});
+  b.add<ui::ListBox>("Frequency4", {874, 32, 50, 528});
+  b.add<ui::ListBox>("Patogeny", {704, 32, 160, 528});
+  for (const char* name :
+       {"IPrepPrep", "IPrepPrepPrep", "IVitMiner", "IZateze", "IPatogeny", "IPreparatyVege"})
+    b.add<ui::Button>(name, {kMargin, 562, 24, 24}).SetCaption("i");
+  b.add<ui::Button>("Zavrit", {900, 562, 92, 26});
+
+  for (const char* name : kSubroutines) b.hidden<ui::Button>(name);
+  core::addWaitHelper(f);
+}
+
+int right(const ui::Control& c) {
+  return c.Left() + c.Width();
+}
+int bottom(const ui::Control& c) {
+  return c.Top() + c.Height();
+}
+
+}  // namespace
+
+TForm5::TForm5(ui::Application& app, core::Session& session, MainWindowState main)
+    : ui::Form(app, "Form5"),
+      session_(session),
+      main_(std::move(main)),
+      values_{
+          ui::valueRow("Languagem", Languagem),
+          ui::valueRow("Limit", Limit),
+          ui::valueRow("LimitPrep", LimitPrep),
+          ui::valueRow("LimitVit", LimitVit),
+          ui::valueRow("LimitVZAT1", LimitVZAT1),
+          ui::valueRow("LimitVZAT2", LimitVZAT2),
+          ui::valueRow("LimitPrepPrep", LimitPrepPrep),
+          ui::valueRow("PrepPrepProc", PrepPrepProc),
+          ui::valueRow("SirkaForm5", SirkaForm5),
+          ui::valueRow("ScaleFontTXT", ScaleFontTXT),
+          ui::valueRow("ScaleFontTXTSec", ScaleFontTXTSec),
+          ui::valueRow("Aktz", d_),
+      } {
+  buildControls(*this);
+  ui::wire(*this, {
+                      {"VyplnPrep", &TForm5::VyplnPrepClick},
+                      {"NactSoub", &TForm5::NactSoubClick},
+                      {"ButtFr6", &TForm5::ButtFr6Click},
+                      {"ButtFr10", &TForm5::ButtFr10Click},
+                      {"ButtFrPreparaty", &TForm5::ButtFrPreparatyClick},
+                      {"ButtVegetotest", &TForm5::ButtVegetotestClick},
+                      {"ButtFrVit", &TForm5::ButtFrVitClick},
+                      {"VyplnPckPrep", &TForm5::VyplnPckPrepClick},
+                      {"VyplnPckPrepDole", &TForm5::VyplnPckPrepDoleClick},
+                      {"VyplnPrepSec", &TForm5::VyplnPrepSecClick},
+                      {"VyplnPrepSecDole", &TForm5::VyplnPrepSecDoleClick},
+                      {"SeradPreparaty", &TForm5::SeradPreparatyClick},
+                      {"SeradProcenta", &TForm5::SeradProcentaClick},
+                      {"Frequency10", &TForm5::Frequency10Click},
+                      {"Frequency6", &TForm5::Frequency6Click},
+                      {"FrequencyVit", &TForm5::FrequencyVitClick},
+                      {"PreparatyVege", &TForm5::PreparatyVegeClick},
+                      {"PreparatyVL", &TForm5::PreparatyVLClick},
+                      {"PrapPrepinac", &TForm5::PrapPrepinacClick},
+                      {"PrepinacPrep", &TForm5::PrepinacPrepChange},
+                      {"Zavrit", &TForm5::ZavritClick},
+                      {"IPrepPrep", &TForm5::IPrepPrepClick},
+                      {"IPrepPrepPrep", &TForm5::IVitMinerClick},
+                      {"IVitMiner", &TForm5::IVitMinerClick},
+                      {"IPreparatyVege", &TForm5::IPreparatyVegeClick},
+                      {"IZateze", &TForm5::IZatezeClick},
+                      {"IPatogeny", &TForm5::IPatogenyClick},
+                      {"", &TForm5::FormResize, ui::Event::Resize},
+                  });
+}
+
+std::string TForm5::FATisk(int volba) const {
+  return core::FATisk(kModule, volba, Languagem);
+}
+
+std::string TForm5::moduleValue(const std::string& name) const {
+  return values_.lookup(name);
+}
+
+FillOptions TForm5::options() const {
+  return {Languagem, Limit, true, kModule};
+}
+
+FindingSlot& TForm5::zat() const {
+  return store().VVZAT[static_cast<std::size_t>(d_ - 1)];
+}
+
+bool TForm5::ownListsShown() const {
+  return get("PreparatyVege").Visible() || get("PreparatyVL").Visible();
+}
+
+void TForm5::FormCreate() {
+  Languagem = session_.Languagem;
+  Limit = core::settings::readByte("datLimit.dat", 80);
+  session_.rereadFontSizes(8);
+  ScaleFontTXT = session_.ScaleFontTXT;
+  ScaleFontTXTSec = session_.ScaleFontTXTSec;
+  for (const char* name : kButtons) get(name).SetFontSize(ScaleFontTXT);
+  for (const char* name : kLists) get(name).SetFontSize(ScaleFontTXTSec);
+  for (const char* name : {"Edit3", "Edit4"}) get(name).SetFontSize(ScaleFontTXTSec);
+
+  const bool small = core::settings::exists("ScaleWindows.dat");
+  if (small) ScaleForPPI(75);
+  for (const char* name :
+       {"Patogeny", "IPatogeny", "PreparatyVL", "IPrepPrepPrep", "PreparatyVege", "IPreparatyVege"})
+    get(name).Hide();
+  const bool pathogens = core::settings::exists("DBlockPtg.dat");
+  const bool ownPreparations = core::settings::exists("Preparat.txt");
+  const bool vegetotest = core::settings::exists("datvegeTXT.dat");
+  double factor = 5.5;
+  if (pathogens && (ownPreparations || vegetotest))
+    factor = 7.4;
+  else if (pathogens || ownPreparations || vegetotest)
+    factor = 6.4;
+  if (pathogens)
+    for (const char* name : {"Patogeny", "IPatogeny"}) get(name).Show();
+  if (ownPreparations)
+    for (const char* name : {"PreparatyVL", "IPrepPrepPrep"}) get(name).Show();
+  if (vegetotest)
+    for (const char* name : {"PreparatyVege", "IPreparatyVege"}) get(name).Show();
+  const int width = static_cast<int>(sys::Round(factor * get("Frequency10").Width()));
+  SirkaForm5 = width;
+  SetClientSize(width, small ? 530 - 39 : ClientHeight());
+  // The columns keep their room: the window grows, but never below the size it was made for.
+  SetSizeable(ClientWidth(), ClientHeight());
+  CentreOnScreen();
+
+  SetCaption(FATisk(161));
+  static const ui::TextTable texts = {{"Zavrit", 803}};
+  ui::applyTexts(*this, texts, [this](int n) { return FATisk(n); });
+  layout();
+}
+
+void TForm5::FormResize() {
+  layout();
+}
+
+void TForm5::layout() {
+  const double density = PixelsPerInch() / 96.0;
+  auto px = [density](int designed) { return static_cast<int>(sys::Round(designed * density)); };
+  auto c = [this](const char* name) -> ui::Control& { return get(name); };
+  const int W = ClientWidth();
+  const int H = ClientHeight();
+  const int margin = px(kMargin);
+
+  auto& heading = c("Edit3");
+  const int top = bottom(heading) + px(5);
+  const int buttonHeight = c("Zavrit").Height();
+  const int listHeight =
+      std::max(px(60), std::min(static_cast<int>(sys::Round(0.88 * H)), H - top - buttonHeight - px(6)));
+  const int productHeight = static_cast<int>(sys::Round(0.89 * listHeight));
+  const int buttonTop = top + listHeight + px(2);
+
+  auto& sort = c("PrepinacPrep");
+  const double share = ownListsShown() ? 0.2 : 0.25;
+  const int gap =
+      std::max(px(3), static_cast<int>(sys::Round(0.3 * sort.Width() + share * (W - SirkaForm5))));
+
+  // Product lines: the "VV" view's columns above its products, or the "<<>>" list.
+  auto& names = c("Frequency6");
+  auto& percents = c("Frequency7");
+  auto& products = c("Frequency9");
+  auto& compact = c("FrequencyPckPrep");
+  const int productWidth = compact.Width();
+  compact.SetBounds(margin, top, productWidth, productHeight);
+  const int columnsHeight = std::min(names.Height(), productHeight / 2);
+  names.SetBounds(margin, top, productWidth - percents.Width(), columnsHeight);
+  percents.SetBounds(right(names), top, percents.Width(), columnsHeight);
+  products.SetBounds(margin, bottom(names) + px(4), productWidth,
+                     top + productHeight - bottom(names) - px(4));
+  c("PrapPrepinac").SetTop(buttonTop);
+  c("PrapPrepinac").SetLeft(margin);
+
+  // The sort switch between its labels, beside the supplements.
+  int x = margin + productWidth + gap;
+  auto& above = c("PopPrep1");
+  auto& below = c("PopPrep2");
+  above.SetBounds(x, top, sort.Width(), above.Height());
+  sort.SetBounds(x, bottom(above), sort.Width(), listHeight - above.Height() - below.Height());
+  below.SetBounds(x, bottom(sort), sort.Width(), below.Height());
+  x += sort.Width() + px(kSwitchSpacing);
+
+  auto column = [&](const char* list, const char* info) {
+    auto& l = c(list);
+    l.SetBounds(x, top, l.Width(), listHeight);
+    if (info) c(info).SetBounds(x, buttonTop, c(info).Width(), c(info).Height());
+    x = right(l) + gap;
+  };
+  column("Frequency10", "IPrepPrep");
+
+  // Own lists: vegetotest items above own preparations when both are shown.
+  auto& vege = c("PreparatyVege");
+  auto& own = c("PreparatyVL");
+  if (vege.Visible() || own.Visible()) {
+    const int half = listHeight / 2;
+    const bool both = vege.Visible() && own.Visible();
+    vege.SetBounds(x, top, vege.Width(), both ? half : listHeight);
+    own.SetBounds(x, both ? top + half : top, own.Width(), both ? listHeight - half : listHeight);
+    auto& vegeInfo = c("IPreparatyVege");
+    auto& ownInfo = c("IPrepPrepPrep");
+    vegeInfo.SetBounds(x, buttonTop, vegeInfo.Width(), vegeInfo.Height());
+    ownInfo.SetBounds(vege.Visible() ? right(vegeInfo) + px(4) : x, buttonTop, ownInfo.Width(),
+                      ownInfo.Height());
+    x = std::max(right(vege), right(own)) + gap;
+  }
+  column("FrequencyVit", "IVitMiner");
+  auto& burdens = c("Frequency3");
+  auto& burdenPercents = c("Frequency4");
+  burdens.SetBounds(x, top, burdens.Width(), listHeight);
+  burdenPercents.SetBounds(right(burdens), top, burdenPercents.Width(), listHeight);
+  c("IZateze").SetBounds(x, buttonTop, c("IZateze").Width(), c("IZateze").Height());
+  x = right(burdenPercents) + gap;
+  int lastRight = right(burdenPercents);
+  if (c("Patogeny").Visible()) {
+    column("Patogeny", "IPatogeny");
+    lastRight = right(c("Patogeny"));
+  }
+  auto& close = c("Zavrit");
+  close.SetBounds(lastRight - close.Width(), buttonTop, close.Width(), close.Height());
+}
+
+// --- Fills -----------------------------------------------------------------------------------
+
+void TForm5::showList(const char* name, const Rows& rows) {
+  get<ui::ListBox>(name).SetItems(rowTexts(rows));
+}
+
+std::vector<std::string> TForm5::namesFile(const std::string& path) const {
+  if (!sys::FileExists(path)) return {};
+  return sys::readLines(path);
+}
+
+void TForm5::VyplnPrepClick() {
+  Show();
+  core::applyWindowLook(*this, session_, {}, {kStandardColour, ui::clBlue});
+  if (core::settings::exists("GlobalSetting.dll")) {
+    if (session_.FrekvencyColor1T != 0)
+      for (const char* name : kFirstColourLists) get(name).SetColor(session_.FrekvencyColor1T);
+    if (session_.FrekvencyColor2T != 0)
+      for (const char* name : kSecondColourControls) get(name).SetColor(session_.FrekvencyColor2T);
+  }
+
+  PrepPrepProc = true;
+  {
+    settingSwitch_ = true;
+    Finally quiet{[this] { settingSwitch_ = false; }};
+    get<ui::ScrollBar>("PrepinacPrep").SetPosition(0);
+  }
+  for (const char* name : kLists) get<ui::ListBox>(name).Clear();
+  NactSoubClick();
+
+  records::ResultsStore& s = store();
+  const std::string requested = ui::control<ui::Edit>(app(), "Form1", "PRSKamKoukam").Text();
+  const long long slot = requested.empty() ? s.Klientdata.AKTt[0][1] : sys::StrToInt(requested);
+  if (slot < 1 || slot > records::kSlots) throw std::out_of_range("Range check error");
+  d_ = static_cast<int>(slot);
+  s.Aktz = static_cast<std::uint8_t>(d_);
+  // The heading names the detection the lists show.
+  std::string date = sys::DateToStr(s.Klientdata.Vdatum[static_cast<std::size_t>(d_ - 1)]);
+  if (date.size() > 40) date.resize(40);
+  get<ui::Edit>("Edit3").SetText(FATisk(31) + " " + FATisk(32));
+  get<ui::Edit>("Edit4").SetText("   " + date);
+
+  ButtFr6Click();
+  ButtFr10Click();
+  ButtFrPreparatyClick();
+  ButtVegetotestClick();
+  ButtFrVitClick();
+  fillPathogens();
+  fillBurdens();
+
+  const bool compact = core::settings::exists("PckPrep.dat");
+  get("FrequencyPckPrep").SetVisible(compact);
+  for (const char* name : {"Frequency6", "Frequency7", "Frequency9"}) get(name).SetVisible(!compact);
+  get<ui::Button>("PrapPrepinac").SetCaption(compact ? "<<>>" : "VV");
+  if (compact)
+    VyplnPckPrepClick();
+  else
+    VyplnPrepSecClick();
+}
+
+void TForm5::NactSoubClick() {
+  const std::string results = ui::control<ui::Edit>(app(), "Form1", "PRSAdresaData").Text();
+  if (results.empty()) return;
+  records::ResultsStore& s = store();
+  if (sys::FileExists(results)) records::fillWorkingCopies(s);
+  const std::string pathogens = records::pathogenPath(results);
+  bool read = false;
+  if (sys::FileExists(pathogens)) {
+    try {
+      records::readPathogens(pathogens, s.Klientdatapatog);
+      read = true;
+    } catch (const records::WrongRecordSize& e) {
+      app().dialogs().message(ui::fillIn(
+          FATisk(9102), {e.path, sys::IntToStr(e.size), sys::IntToStr(static_cast<long long>(e.expected))}));
+    }
+  }
+  if (read) {
+    core::waitOnce(*this);
+    s.Vpatog = s.Klientdatapatog.Vpatog;
+    s.Vnatog = s.Klientdatapatog.Vnatog;
+  } else {
+    s.Vpatog = {};
+    s.Vnatog = {};
+  }
+}
+
+void TForm5::ButtFr6Click() {
+  // A Q Informatika score of 0 reads as 95 in every list that shows it.
+  auto& q = zat()[kChakraList][kQScoreEntry][2];
+  if (q == 0) q = 95;
+  const Columns columns = productLineColumns(zat(), options());
+  productLineRows_ = columns.names;
+  showList("Frequency6", columns.names);
+  showList("Frequency7", columns.percents);
+  LimitVZAT2 = 53;
+  for (std::size_t i = 2; i < columns.names.size(); ++i)
+    if (columns.names[i].separator) LimitVZAT2 = static_cast<int>(i);
+  refillOverviews({"Form4", "Form26"}, "ButtFr6");
+}
+
+namespace {
+
+// The row index of a list's separator, or `none`.
+int separatorRow(const Rows& rows, int none) {
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    if (rows[i].separator) return static_cast<int>(i);
+  return none;
+}
+
+}  // namespace
+
+void TForm5::ButtFr10Click() {
+  PreparationSlot& prep = store().VVprep[static_cast<std::size_t>(d_ - 1)];
+  if (PrepPrepProc) {
+    supplementRows_ = supplementRows(prep, options());
+    LimitPrep = separatorRow(supplementRows_, 999);
+    showList("Frequency10", supplementRows_);
+    refillOverviews({"Form4"}, "ButtFr10");
+  } else {
+    SeradPreparatyClick();
+    supplementRows_ = supplementRows(prep, options(), false);
+    SeradProcentaClick();
+    LimitPrep = 999;
+    showList("Frequency10", supplementRows_);
+    refillOverviews({"Form4", "Form26"}, "ButtFr10");
+  }
+}
+
+void TForm5::SeradPreparatyClick() {
+  sortByNumber(store().VVprep[static_cast<std::size_t>(d_ - 1)]);
+}
+
+void TForm5::SeradProcentaClick() {
+  sortByScore(store().VVprep[static_cast<std::size_t>(d_ - 1)]);
+}
+
+void TForm5::ButtFrPreparatyClick() {
+  ownRows_.clear();
+  LimitPrepPrep = 1999;
+  const PathogenSlot& natog = store().Vnatog[static_cast<std::size_t>(d_ - 1)];
+  if (core::settings::exists("Preparat.txt") && natog[0][1] != 0) {
+    const std::vector<std::string> names = namesFile(kPreparationNames);
+    ownRows_ = ownPreparationRows(natog, names, options());
+    LimitPrepPrep = separatorRow(ownRows_, 1999);
+  }
+  showList("PreparatyVL", ownRows_);
+  refillOverviews({"Form4"}, "ButtFr10");
+}
+
+void TForm5::ButtVegetotestClick() {
+  vegetotestRows_.clear();
+  const std::string folder = ui::control<ui::Edit>(app(), "Form1", "PRSAdresaVegeTXT").Text();
+  const std::string file = folder + "DatVT" + sys::IntToStr(d_) + ".dll";
+  if (core::settings::exists("datvegeTXT.dat") && !folder.empty() && sys::FileExists(file) &&
+      zat()[kVegetotestList][kListHeader][0] != 0)
+    vegetotestRows_ = vegetotestRows(zat(), sys::readLines(file), options());
+  showList("PreparatyVege", vegetotestRows_);
+}
+
+void TForm5::ButtFrVitClick() {
+  vitaminRows_ = vitaminRows(zat(), options());
+  LimitVit = separatorRow(vitaminRows_, 999);
+  showList("FrequencyVit", vitaminRows_);
+  refillOverviews({"Form4", "Form26"}, "ButtFrVit");
+}
+
+void TForm5::fillPathogens() {
+  auto& list = get<ui::ListBox>("Patogeny");
+  list.Clear();
+  const std::size_t slot = static_cast<std::size_t>(d_ - 1);
+  if (!core::settings::exists("DBlockPtg.dat") || store().Vpatog[slot][0][1] == 0) return;
+  const std::vector<std::string> names = namesFile(kPathogenNames);
+  const std::string results = ui::control<ui::Edit>(app(), "Form1", "PRSAdresaData").Text();
+  if (!sys::FileExists(records::pathogenPath(results))) return;
+  list.SetItems(pathogenRows(store().Vpatog[slot], names));
+}
+
+void TForm5::fillBurdens() {
+  LimitVZAT1 = 53;
+  const Columns columns = burdenColumns(zat(), options(), core::settings::exists("datZatPr.dat"));
+  LimitVZAT1 = separatorRow(columns.names, 53);
+  showList("Frequency3", columns.names);
+  showList("Frequency4", columns.percents);
+}
+
+void TForm5::VyplnPckPrepClick() {
+  VyplnPckPrepDoleClick();
+}
+
+void TForm5::VyplnPckPrepDoleClick() {
+  auto& q = zat()[kChakraList][kQScoreEntry][2];
+  if (q == 0) q = 95;
+  const std::size_t slot = static_cast<std::size_t>(d_ - 1);
+  showList("FrequencyPckPrep", pckPrepRows(zat(), store().Bachovy[slot], options(), main_.NEZobrVPrep()));
+}
+
+void TForm5::VyplnPrepSecClick() {
+  ButtFr6Click();
+  get<ui::ListBox>("Frequency9").Clear();
+  VyplnPrepSecDoleClick();
+}
+
+void TForm5::VyplnPrepSecDoleClick() {
+  const std::size_t slot = static_cast<std::size_t>(d_ - 1);
+  showList("Frequency9", productGroupRows(zat(), store().Bachovy[slot], options()));
+}
+
+void TForm5::refillOverviews(std::initializer_list<const char*> windows, const char* button) {
+  for (const char* window : windows) ui::clickIfPresent(app(), window, button);
+}
+
+// --- Marks -----------------------------------------------------------------------------------
+
+bool TForm5::stillWritable(const std::string& path, std::size_t size) {
+  if (path.empty() || !sys::FileExists(path)) {
+    app().dialogs().message(ui::fillIn(FATisk(9101), {path}));
+    return false;
+  }
+  const std::int64_t actual = sys::FileSize(path);
+  if (actual != static_cast<std::int64_t>(size)) {
+    app().dialogs().message(
+        ui::fillIn(FATisk(9100), {path, sys::IntToStr(actual), sys::IntToStr(static_cast<long long>(size))}));
+    return false;
+  }
+  return true;
+}
+
+void TForm5::toggleMark(MarkList which, const char* control) {
+  auto& list = get<ui::ListBox>(control);
+  const Rows* rows = nullptr;
+  switch (which) {
+    case MarkList::Supplements:
+      rows = &supplementRows_;
+      break;
+    case MarkList::ProductLines:
+      rows = &productLineRows_;
+      break;
+    case MarkList::Vitamins:
+      rows = &vitaminRows_;
+      break;
+    case MarkList::Vegetotest:
+      rows = &vegetotestRows_;
+      break;
+    case MarkList::OwnPreparations:
+      rows = &ownRows_;
+      break;
+  }
+  const int index = list.ItemIndex();
+  if (index < 0 || index >= static_cast<int>(rows->size())) return;
+  const ListRow row = (*rows)[static_cast<std::size_t>(index)];
+  if (!row.clickable()) return;
+
+  list.SetEnabled(false);
+  Finally enable{[&list] { list.SetEnabled(true); }};
+  NactSoubClick();
+  records::ResultsStore& s = store();
+  const std::size_t slot = static_cast<std::size_t>(d_ - 1);
+  const std::string results = ui::control<ui::Edit>(app(), "Form1", "PRSAdresaData").Text();
+  const bool own = which == MarkList::OwnPreparations;
+  const std::string path = own ? records::pathogenPath(results) : results;
+  if (!stillWritable(path, own ? sizeof(records::Vysledkyklientpatog) : sizeof(records::Vysledkyklient)))
+    return;
+
+  // The mark in the working copy and in the stored record: the two agree after the refresh, so
+  // the stored record changes by this one mark only.
+  std::uint8_t* zatMark[2] = {nullptr, nullptr};
+  std::uint16_t* wordMark[2] = {nullptr, nullptr};
+  switch (which) {
+    case MarkList::Supplements: {
+      // The entry of the row's preparation number: a list re-sorted since the fill cannot move
+      // the mark onto another preparation.
+      auto& working = s.VVprep[slot];
+      auto& stored = s.Klientdata.Vprep[slot];
+      for (std::size_t l = 0; l < working.size(); ++l)
+        if (stored[l][0] == row.number && stored[l][1] != 0) {
+          wordMark[0] = &working[l][2];
+          wordMark[1] = &stored[l][2];
+          break;
+        }
+      break;
+    }
+    case MarkList::ProductLines:
+      if (row.qInformatika) {
+        zatMark[0] = &s.VVZAT[slot][kChakraList][kQColourEntry][2];
+        zatMark[1] = &s.Klientdata.VZAT[slot][kChakraList][kQColourEntry][2];
+      } else {
+        zatMark[0] = &s.VVZAT[slot][kProductLineList][static_cast<std::size_t>(row.entry - 1)][2];
+        zatMark[1] = &s.Klientdata.VZAT[slot][kProductLineList][static_cast<std::size_t>(row.entry - 1)][2];
+      }
+      break;
+    case MarkList::Vitamins:
+    case MarkList::Vegetotest: {
+      const int l = which == MarkList::Vitamins ? kVitaminList : kVegetotestList;
+      zatMark[0] = &s.VVZAT[slot][l][static_cast<std::size_t>(row.entry - 1)][2];
+      zatMark[1] = &s.Klientdata.VZAT[slot][l][static_cast<std::size_t>(row.entry - 1)][2];
+      break;
+    }
+    case MarkList::OwnPreparations:
+      wordMark[0] = &s.Vnatog[slot][static_cast<std::size_t>(row.entry - 1)][2];
+      wordMark[1] = &s.Klientdatapatog.Vnatog[slot][static_cast<std::size_t>(row.entry - 1)][2];
+      break;
+  }
+  if (!zatMark[0] && !wordMark[0]) return;
+  const int old = zatMark[0] ? *zatMark[1] : *wordMark[1];
+  const int toggled = old == 1 ? 0 : 1;
+  auto set = [&](int value) {
+    for (int i = 0; i < 2; ++i) {
+      if (zatMark[i]) *zatMark[i] = static_cast<std::uint8_t>(value);
+      if (wordMark[i]) *wordMark[i] = static_cast<std::uint16_t>(value);
+    }
+  };
+  set(toggled);
+  try {
+    if (own)
+      records::writePathogens(path, s.Klientdatapatog);
+    else
+      records::writeResults(path, s.Klientdata);
+  } catch (...) {
+    // The file kept its old content: so does the record in memory.
+    set(old);
+    throw;
+  }
+  core::waitForFile(*this, path);
+
+  switch (which) {
+    case MarkList::Supplements:
+      ButtFr10Click();
+      break;
+    case MarkList::ProductLines:
+      ButtFr6Click();
+      break;
+    case MarkList::Vitamins:
+      ButtFrVitClick();
+      break;
+    case MarkList::Vegetotest:
+      ButtVegetotestClick();
+      break;
+    case MarkList::OwnPreparations:
+      ButtFrPreparatyClick();
+      break;
+  }
+  list.SetItemIndex(index);
+}
+
+void TForm5::Frequency10Click() {
+  toggleMark(MarkList::Supplements, "Frequency10");
+}
+
+void TForm5::Frequency6Click() {
+  toggleMark(MarkList::ProductLines, "Frequency6");
+}
+
+void TForm5::FrequencyVitClick() {
+  toggleMark(MarkList::Vitamins, "FrequencyVit");
+}
+
+void TForm5::PreparatyVegeClick() {
+  toggleMark(MarkList::Vegetotest, "PreparatyVege");
+}
+
+void TForm5::PreparatyVLClick() {
+  toggleMark(MarkList::OwnPreparations, "PreparatyVL");
+}
+
+// --- Switches, information, closing ----------------------------------------------------------
+
+void TForm5::PrapPrepinacClick() {
+  auto& button = get<ui::Button>("PrapPrepinac");
+  const bool toCompact = button.Caption() == "VV";
+  get("FrequencyPckPrep").SetVisible(toCompact);
+  for (const char* name : {"Frequency6", "Frequency7", "Frequency9"}) get(name).SetVisible(!toCompact);
+  button.SetCaption(toCompact ? "<<>>" : "VV");
+  if (toCompact)
+    VyplnPckPrepClick();
+  else
+    VyplnPrepSecClick();
+}
+
+void TForm5::PrepinacPrepChange() {
+  if (settingSwitch_) return;
+  PrepPrepProc = get<ui::ScrollBar>("PrepinacPrep").Position() == 0;
+  ButtFr10Click();
+}
+
+void TForm5::ZavritClick() {
+  refillOverviews({"Form4"}, "ButtFr10");
+  for (const char* name : kLists) get<ui::ListBox>(name).Clear();
+  supplementRows_.clear();
+  productLineRows_.clear();
+  vitaminRows_.clear();
+  vegetotestRows_.clear();
+  ownRows_.clear();
+  core::waitOnce(*this);
+  Close();
+}
+
+void TForm5::IPrepPrepClick() {
+  app().shell().openDocument("C:\\WooFqDaz9\\PicWnvt\\PreparatP.pdf");
+}
+
+void TForm5::IVitMinerClick() {
+  app().dialogs().message(FATisk(128));
+}
+
+void TForm5::IPreparatyVegeClick() {
+  app().dialogs().message(FATisk(600));
+}
+
+void TForm5::IZatezeClick() {
+  const char* file = Languagem == core::kCzech     ? "C:\\WooFqDaz9\\PicWnvt\\ZatezP.pdf"
+                     : Languagem == core::kSwedish ? "C:\\WooFqDaz9\\PicWnvt\\ZatezPSE.pdf"
+                                                   : "C:\\WooFqDaz9\\PicWnvt\\ZatezPEN.pdf";
+  app().shell().openDocument(file);
+}
+
+void TForm5::IPatogenyClick() {
+  app().shell().openDocument("c:\\WooFqDaz9\\Patgn0.pdf");
+}
+
+}  // namespace preparations

@@ -1,0 +1,108 @@
+// The preparations window TForm5: everything the shown detection recommends (Q Informatika, the
+// product lines with their products, supplements, own preparations, vegetotest items, vitamins
+// and minerals, burdens, pathogens), ordered, separated at the limit and named. A click on a row
+// marks or unmarks its recommendation and saves the client's results at once.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "preparations/list_fills.h"
+#include "ui/form.h"
+#include "ui/form_tables.h"
+
+namespace core {
+struct Session;
+}
+
+namespace preparations {
+
+// What the window reads of the main window's unit that the session does not carry: the open
+// client's records and working arrays, and whether product rows name their line.
+struct MainWindowState {
+  std::function<records::ResultsStore&()> store;
+  std::function<bool()> NEZobrVPrep;
+};
+
+class TForm5 : public ui::Form {
+ public:
+  TForm5(ui::Application& app, core::Session& session, MainWindowState main);
+
+  void FormCreate();
+  void FormResize();
+
+  // Fills.
+  void VyplnPrepClick();
+  void NactSoubClick();
+  void ButtFr6Click();
+  void ButtFr10Click();
+  void ButtFrPreparatyClick();
+  void ButtVegetotestClick();
+  void ButtFrVitClick();
+  void VyplnPckPrepClick();
+  void VyplnPckPrepDoleClick();
+  void VyplnPrepSecClick();
+  void VyplnPrepSecDoleClick();
+  void SeradPreparatyClick();
+  void SeradProcentaClick();
+  // Marks.
+  void Frequency10Click();
+  void Frequency6Click();
+  void FrequencyVitClick();
+  void PreparatyVegeClick();
+  void PreparatyVLClick();
+  // Switches, information and closing.
+  void PrapPrepinacClick();
+  void PrepinacPrepChange();
+  void ZavritClick();
+  void IPrepPrepClick();
+  void IVitMinerClick();
+  void IPreparatyVegeClick();
+  void IZatezeClick();
+  void IPatogenyClick();
+
+  // Module state of the window's unit.
+  int Languagem = 0;
+  int Limit = 80;
+  int LimitPrep = 999, LimitVit = 999, LimitVZAT1 = 53, LimitVZAT2 = 53, LimitPrepPrep = 1999;
+  bool PrepPrepProc = true;
+  int SirkaForm5 = 0;
+  int ScaleFontTXT = 8, ScaleFontTXTSec = 8;
+
+  // The detection the lists show (1..70).
+  int shownDetection() const { return d_; }
+  std::string moduleValue(const std::string& name) const;
+
+ private:
+  enum class MarkList { Supplements, ProductLines, Vitamins, Vegetotest, OwnPreparations };
+
+  std::string FATisk(int volba) const;
+  FillOptions options() const;
+  records::ResultsStore& store() const { return main_.store(); }
+  // The shown detection's slots of the working arrays.
+  FindingSlot& zat() const;
+  // The names files of the lists, line by line; empty when missing.
+  std::vector<std::string> namesFile(const std::string& path) const;
+  void showList(const char* name, const Rows& rows);
+  void toggleMark(MarkList list, const char* control);
+  // False, with the practitioner told, when the file is gone or no longer a results file of its
+  // kind since the client was opened: a mark is then not written into it.
+  bool stillWritable(const std::string& path, std::size_t size);
+  void refillOverviews(std::initializer_list<const char*> windows, const char* button);
+  void fillPathogens();
+  void fillBurdens();
+  // Column positions and heights for the window's size.
+  void layout();
+  bool ownListsShown() const;
+
+  core::Session& session_;
+  MainWindowState main_;
+  ui::ValueTable values_;
+  int d_ = 1;
+  bool settingSwitch_ = false;
+  // The rows each clickable list shows, for mapping a click to its entry.
+  Rows supplementRows_, productLineRows_, vitaminRows_, vegetotestRows_, ownRows_;
+};
+
+}  // namespace preparations
