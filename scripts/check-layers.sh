@@ -30,7 +30,7 @@ tools         *
 '
 
 # The only places that may include Qt headers (<QString>, <QtWidgets/QWidget>).
-QT_PLACES='src/qt tools/nvt'
+QT_PLACES='src/qt tools/nvt tools/nvt-install tools/nvt-standin'
 
 set -euo pipefail
 
