@@ -13,9 +13,6 @@ namespace qtbind {
 
 namespace {
 
-// A glass button's frame line and the room it keeps beside its caption, in pixels.
-constexpr int kGlassBorder = 2;
-constexpr int kGlassPadding = 6;
 // A disabled glass button: a grey face whose caption still reads (3:1 on the face around it).
 const QColor kDisabledFace(0x90, 0x90, 0x90);
 const QColor kDisabledText(0x3c, 0x3c, 0x3c);
@@ -145,29 +142,15 @@ std::vector<std::string> memoLines(const QString& text) {
   return lines;
 }
 
-QString glassStyleSheet(ui::Color glow, ui::Color fontColor) {
+GlassLook glassLook(ui::Color glow, ui::Color fontColor) {
   const QColor base = toQColor(glow).value_or(QColor(0x4f, 0x74, 0x96));
-  const QColor text = toQColor(fontColor).value_or(readableOn(Qt::black, base));
-  auto name = [](const QColor& c) { return c.name(); };
-  // Upper half a light gloss, lower half the glow colour brightening towards the edge.
-  auto gradient = [&](const QColor& b) {
-    return QStringLiteral(
-               "qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:0.45 %2, stop:0.5 %3, stop:1 %4)")
-        .arg(name(b.lighter(175)), name(b.lighter(130)), name(b), name(b.lighter(145)));
-  };
-  const QString normal = QStringLiteral(
-                             "QPushButton { color: %1; background: %2; border: %3px solid %4; border-radius: "
-                             "6px; padding: 1px %5px; }\n")
-                             .arg(name(text), gradient(base), QString::number(kGlassBorder),
-                                  name(base.darker(150)), QString::number(kGlassPadding));
-  return normal + QStringLiteral(
-                      "QPushButton:hover { background: %1; border-color: %2; }\n"
-                      "QPushButton:focus { border-color: %3; }\n"
-                      "QPushButton:pressed { background: %4; padding: 2px 5px 0px 7px; }\n"
-                      "QPushButton:disabled { color: %5; background: %6; border-color: %7; }\n")
-                      .arg(gradient(base.lighter(115)), name(base.lighter(170)), name(text),
-                           gradient(base.darker(135)), name(kDisabledText), gradient(kDisabledFace),
-                           name(QColor(0x70, 0x70, 0x70)));
+  return {base,
+          toQColor(fontColor).value_or(readableOn(Qt::black, base)),
+          base.darker(150),
+          base.lighter(170),
+          kDisabledFace,
+          kDisabledText,
+          QColor(0x70, 0x70, 0x70)};
 }
 
 QSize captionRoom(const QSize& size, bool glass) {

@@ -42,10 +42,22 @@ QString memoText(const std::vector<std::string>& lines);
 // The lines the model makes of a memo widget's text: a final line end adds no empty line.
 std::vector<std::string> memoLines(const QString& text);
 
-// The style sheet of a glass button: a glossy gradient of the glow colour, rounded corners, a
-// visible focus frame and a pressed state. Without a font colour the text is black or white,
-// whichever reads on the glow colour; a disabled button is grey with a caption that still reads.
-QString glassStyleSheet(ui::Color glow, ui::Color fontColor);
+// The colours of a glass button: a glossy gradient of the glow colour, rounded corners, a visible
+// focus frame and a pressed state. Without a font colour the text is black or white, whichever
+// reads on the glow colour; a disabled button is grey with a caption that still reads.
+struct GlassLook {
+  QColor face;          // the glow colour, the middle of the gradient
+  QColor text;          // the caption
+  QColor border;        // the frame at rest
+  QColor hoverBorder;   // under the mouse
+  QColor disabledFace;  // the grey of a disabled button
+  QColor disabledText;
+  QColor disabledBorder;
+};
+GlassLook glassLook(ui::Color glow, ui::Color fontColor);
+// The frame's width and the caption's padding to each side, in pixels.
+inline constexpr int kGlassBorder = 2;
+inline constexpr int kGlassPadding = 6;
 // The room a button of `size` has for its caption inside its frame (and a glass button's padding).
 QSize captionRoom(const QSize& size, bool glass);
 

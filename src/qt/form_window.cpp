@@ -104,7 +104,13 @@ FormWindow::FormWindow(ui::Form& form) : QWidget(nullptr, Qt::Window), form_(&fo
   setWindowFlag(Qt::WindowMaximizeButtonHint, false);
   setAutoFillBackground(true);
   form.addObserver(this);
-  for (ui::Control* c : form.controls()) controlAdded(*c);
+  if (form.Visible()) realize();
+}
+
+void FormWindow::realize() {
+  if (realized_ || !form_) return;
+  realized_ = true;
+  for (ui::Control* c : form_->controls()) controlAdded(*c);
   for (Prop p : {Prop::Caption, Prop::Geometry, Prop::Color, Prop::Font, Prop::Picture, Prop::Visible})
     showForm(p);
 }
@@ -153,11 +159,16 @@ void FormWindow::watch(QObject* object, ui::Control& c) {
 
 // --- model -> widgets ---------------------------------------------------------------------------
 
-void FormWindow::formChanged(ui::Form&, Prop what) {
+void FormWindow::formChanged(ui::Form& form, Prop what) {
+  if (!realized_) {
+    if (what == Prop::Visible && form.Visible()) realize();
+    return;
+  }
   showForm(what);
 }
 
 void FormWindow::controlChanged(ui::Control& control, Prop what) {
+  if (!realized_) return;
   if (Binding* b = bindingOf(control)) showControl(*b, what);
   // A label's room ends at its neighbours and its panel's edge.
   if (what != Prop::Geometry && what != Prop::Visible) return;
@@ -169,7 +180,7 @@ void FormWindow::controlChanged(ui::Control& control, Prop what) {
 }
 
 void FormWindow::controlAdded(ui::Control& control) {
-  if (control.kind() == Kind::Timer || bindingOf(control)) return;
+  if (!realized_ || control.kind() == Kind::Timer || bindingOf(control)) return;
   Updating updating(*this);
   QWidget* w = createWidget(control);
   w->setObjectName(qs(control.Name()));
@@ -187,7 +198,7 @@ QWidget* FormWindow::createWidget(ui::Control& c) {
   ui::Control* cp = &c;
   switch (c.kind()) {
     case Kind::Button: {
-      auto* button = new QPushButton(parent);
+      auto* button = new PushButton(parent);
       // Focus moves with the model's focus, which a click moves first (and may refuse to move).
       button->setFocusPolicy(Qt::TabFocus);
       button->setAutoDefault(false);
@@ -509,11 +520,11 @@ void FormWindow::place(Binding& b) {
 void FormWindow::paint(Binding& b) {
   const ui::Control& c = *b.control;
   QWidget* w = b.widget;
-  QString style;
   switch (c.kind()) {
     case Kind::Button: {
       auto& button = static_cast<const ui::Button&>(c);
-      if (button.Glass()) style = glassStyleSheet(button.GlowColor(), c.FontColor());
+      static_cast<PushButton*>(w)->setGlass(
+          button.Glass() ? std::optional(glassLook(button.GlowColor(), c.FontColor())) : std::nullopt);
       break;
     }
     case Kind::Edit:
@@ -527,10 +538,6 @@ void FormWindow::paint(Binding& b) {
   }
   // The model's surface colours, with text that reads on them.
   w->setPalette(controlPalette(c, QApplication::palette()));
-  if (style != b.styleSheet) {
-    b.styleSheet = style;
-    w->setStyleSheet(style);
-  }
 }
 
 void FormWindow::applyFont(Binding& b) {

@@ -31,6 +31,9 @@ class FormWindow : public QWidget, public ui::FormObserver {
 
   // Whether the window's form is still there.
   bool attached() const;
+  // Builds the widgets of every control. A window does so when its form is first shown: most
+  // forms are created at start-up and many are never opened, so their widgets would only cost.
+  void realize();
 
   void formChanged(ui::Form& form, ui::Prop what) override;
   void controlChanged(ui::Control& control, ui::Prop what) override;
@@ -48,7 +51,6 @@ class FormWindow : public QWidget, public ui::FormObserver {
     ui::Control* control = nullptr;
     QWidget* widget = nullptr;
     std::string picture;  // the picture file shown, so it is loaded once
-    QString styleSheet;   // set only on change, as setting one re-polishes the widget
   };
   // Widget updates from the model run inside one; signals the widgets emit meanwhile are ignored.
   class Updating {
@@ -97,6 +99,7 @@ class FormWindow : public QWidget, public ui::FormObserver {
   ui::Form* form_;
   ui::Application* app_;
   int updating_ = 0;
+  bool realized_ = false;
   bool tabOrderDirty_ = true;
   bool moved_ = false;  // the window was placed at the model's position once
   int shownLeft_ = 0, shownTop_ = 0;

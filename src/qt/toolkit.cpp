@@ -36,7 +36,9 @@ QtToolkit::QtToolkit(int& argc, char** argv, QtToolkitOptions options)
 QtToolkit::~QtToolkit() = default;
 
 QWidget* QtToolkit::window(const ui::Form& form) {
-  return app_.windowOf(form);
+  FormWindow* window = app_.windowOf(form);
+  if (window) window->realize();
+  return window;
 }
 
 }  // namespace qtbind

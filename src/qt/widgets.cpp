@@ -33,6 +33,54 @@ void PanelFrame::paintEvent(QPaintEvent* event) {
   painter.drawText(contentsRect(), Qt::AlignCenter, caption_);
 }
 
+PushButton::PushButton(QWidget* parent) : QPushButton(parent) {}
+
+void PushButton::setGlass(const std::optional<GlassLook>& look) {
+  const bool wasGlass = glass_.has_value();
+  glass_ = look;
+  // Hover changes only the glass look, so only a glass button needs its hover repaints.
+  if (wasGlass != glass_.has_value()) setAttribute(Qt::WA_Hover, glass_.has_value());
+  update();
+}
+
+void PushButton::paintEvent(QPaintEvent* event) {
+  if (!glass_) {
+    QPushButton::paintEvent(event);
+    return;
+  }
+  const GlassLook& look = *glass_;
+  const bool enabled = isEnabled();
+  const bool pressed = enabled && isDown();
+  const bool hover = enabled && !pressed && underMouse();
+  const QColor face = !enabled  ? look.disabledFace
+                      : pressed ? look.face.darker(135)
+                      : hover   ? look.face.lighter(115)
+                                : look.face;
+  // Upper half a light gloss, lower half the face brightening towards the edge.
+  QLinearGradient gloss(0, 0, 0, height());
+  gloss.setColorAt(0, face.lighter(175));
+  gloss.setColorAt(0.45, face.lighter(130));
+  gloss.setColorAt(0.5, face);
+  gloss.setColorAt(1, face.lighter(145));
+  const QColor border = !enabled     ? look.disabledBorder
+                        : hasFocus() ? look.text
+                        : hover      ? look.hoverBorder
+                                     : look.border;
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const qreal half = kGlassBorder / 2.0;
+  painter.setPen(QPen(border, kGlassBorder));
+  painter.setBrush(gloss);
+  painter.drawRoundedRect(QRectF(rect()).adjusted(half, half, -half, -half), 6, 6);
+  QRect caption = rect().adjusted(kGlassBorder + kGlassPadding, kGlassBorder, -kGlassBorder - kGlassPadding,
+                                  -kGlassBorder);
+  // A pressed button's caption sinks by a pixel.
+  if (pressed) caption.translate(1, 1);
+  painter.setPen(enabled ? look.text : look.disabledText);
+  painter.setFont(font());
+  painter.drawText(caption, Qt::AlignCenter | Qt::TextShowMnemonic, text());
+}
+
 RadioGroupBox::RadioGroupBox(QWidget* parent) : QGroupBox(parent), group_(new QButtonGroup(this)) {}
 
 bool RadioGroupBox::setItems(const QStringList& items) {

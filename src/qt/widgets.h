@@ -1,13 +1,17 @@
-// Widgets that Qt lacks in the form the toolkit draws them: a panel with a centred caption and a
-// radio group whose items fill columns as the toolkit arranges them.
+// Widgets that Qt lacks in the form the toolkit draws them: a panel with a centred caption, a
+// radio group whose items fill columns as the toolkit arranges them, and the glass button.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include <QFrame>
 #include <QGroupBox>
+#include <QPushButton>
 #include <QString>
 #include <QStringList>
+
+#include "qt/convert.h"
 
 class QButtonGroup;
 class QRadioButton;
@@ -25,6 +29,23 @@ class PanelFrame : public QFrame {
 
  private:
   QString caption_;
+};
+
+// A push button that, given a glass look, paints itself glossy in its glow colour. Painted here
+// rather than by a style sheet: a sheet per button is parsed and polished one by one, which costs
+// the main window's dozens of glass buttons a good part of the start-up.
+class PushButton : public QPushButton {
+ public:
+  explicit PushButton(QWidget* parent);
+  // nullopt: the platform's ordinary button.
+  void setGlass(const std::optional<GlassLook>& look);
+  const std::optional<GlassLook>& glass() const { return glass_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  std::optional<GlassLook> glass_;
 };
 
 class RadioGroupBox : public QGroupBox {

@@ -4,7 +4,6 @@
 
 #include <QGuiApplication>
 #include <QPalette>
-#include <QRegularExpression>
 
 #include "qt/legibility.h"
 
@@ -76,14 +75,6 @@ TEST(MemoText, LinesAsTheModelSplitsThem) {
   }
 }
 
-// The caption colour of a glass button's style sheet in one state ("" is the normal one).
-QColor captionColour(const QString& sheet, const QString& state) {
-  const QRegularExpression rule(QStringLiteral("QPushButton") + QRegularExpression::escape(state) +
-                                QStringLiteral(" \\{[^}]*[^-]color: (#[0-9a-f]{6})"));
-  const auto match = rule.match(sheet);
-  return match.hasMatch() ? QColor(match.captured(1)) : QColor();
-}
-
 TEST(GlassButton, CaptionReadsOnTheGlowAndWhenDisabled) {
   struct Case {
     ui::Color glow;
@@ -95,19 +86,19 @@ TEST(GlassButton, CaptionReadsOnTheGlowAndWhenDisabled) {
       {ui::clDefault, Qt::white},
   };
   for (const auto& c : cases) {
-    const QString sheet = qtbind::glassStyleSheet(c.glow, ui::clDefault);
-    const QColor caption = captionColour(sheet, "");
+    const qtbind::GlassLook look = qtbind::glassLook(c.glow, ui::clDefault);
+    const QColor caption = look.text;
     EXPECT_EQ(caption, c.expected) << std::hex << c.glow;
     const QColor glow = qtbind::toQColor(c.glow).value_or(QColor(0x4f, 0x74, 0x96));
     EXPECT_GE(qtbind::contrastRatio(caption, glow), qtbind::kMinContrast) << std::hex << c.glow;
     // Greyed, but still to be read on the grey face around it.
-    const QColor disabled = captionColour(sheet, ":disabled");
-    ASSERT_TRUE(disabled.isValid());
-    for (const QColor& face : {QColor(0x90, 0x90, 0x90), QColor(0x90, 0x90, 0x90).lighter(130)})
+    const QColor disabled = look.disabledText;
+    for (const QColor& face :
+         {look.disabledFace, look.disabledFace.lighter(130), look.disabledFace.lighter(175)})
       EXPECT_GE(qtbind::contrastRatio(disabled, face), 3.0) << std::hex << c.glow;
   }
   // A font colour the program sets stays.
-  EXPECT_EQ(captionColour(qtbind::glassStyleSheet(ui::clNavy, 0x00FFFF), ""), QColor(Qt::yellow));
+  EXPECT_EQ(qtbind::glassLook(ui::clNavy, 0x00FFFF).text, QColor(Qt::yellow));
 }
 
 }  // namespace
