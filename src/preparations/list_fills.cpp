@@ -138,12 +138,16 @@ Rows supplementRows(const PreparationSlot& prep, const FillOptions& o, bool sepa
   return withSeparator(std::move(rows), scores, o.limit, rule(kListRule));
 }
 
+// Only the entries the score order can show take part: the 1000th entry, never shown, stays where
+// it is instead of pushing the highest number out of the number order.
 void sortByNumber(PreparationSlot& prep) {
-  std::stable_sort(prep.begin(), prep.end(), [](const auto& a, const auto& b) { return a[0] < b[0]; });
+  std::stable_sort(prep.begin(), prep.begin() + kShownSupplements,
+                   [](const auto& a, const auto& b) { return a[0] < b[0]; });
 }
 
 void sortByScore(PreparationSlot& prep) {
-  std::stable_sort(prep.begin(), prep.end(), [](const auto& a, const auto& b) { return a[1] > b[1]; });
+  std::stable_sort(prep.begin(), prep.begin() + kShownSupplements,
+                   [](const auto& a, const auto& b) { return a[1] > b[1]; });
 }
 
 Rows supplementRowsByNumber(PreparationSlot& working, const FillOptions& o) {

@@ -81,8 +81,8 @@ struct FillOptions {
 // Supplements in list order, entries 1..999 with a non-zero score, with the separator:
 // "•  " or four blanks, one blank, "85 %  Name" (without marks: "85 %  Name").
 Rows supplementRows(const PreparationSlot& prep, const FillOptions& o, bool separators = true);
-// The stable sorts of all 1000 entries (whole triples move): ascending preparation number;
-// descending score.
+// The stable sorts of the entries 1..999 that the lists can show (whole triples move; the 1000th
+// stays in place): ascending preparation number; descending score.
 void sortByNumber(PreparationSlot& prep);
 void sortByScore(PreparationSlot& prep);
 // Number order: sorts the working slot by number, lists it without separator, then sorts it by

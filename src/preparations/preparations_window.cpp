@@ -420,9 +420,7 @@ void TForm5::ButtFr10Click() {
     showList("Frequency10", supplementRows_);
     refillOverviews({"Form4"}, "ButtFr10");
   } else {
-    SeradPreparatyClick();
-    supplementRows_ = supplementRows(prep, options(), false);
-    SeradProcentaClick();
+    supplementRows_ = supplementRowsByNumber(prep, options());
     LimitPrep = 999;
     showList("Frequency10", supplementRows_);
     refillOverviews({"Form4", "Form26"}, "ButtFr10");
