@@ -30,6 +30,16 @@ constexpr int kAllButtonWidth = 180;
 constexpr int kButtonWidth = 90;
 constexpr int kLeafletWidth = 70;
 
+// A caption shows "&" only doubled: a single one marks the access key.
+std::string captionOf(const std::string& text) {
+  std::string caption;
+  for (char c : text) {
+    caption += c;
+    if (c == '&') caption += '&';
+  }
+  return caption;
+}
+
 }  // namespace
 
 ProductLineDialog::ProductLineDialog(ui::Application& app, core::Session& session,
@@ -93,7 +103,7 @@ void ProductLineDialog::NastavClick() {
   ui::applyTexts(*this, texts, [this](int n) { return core::FATisk(row_.unit, n, Languagem); });
   for (int number : numbers_) {
     auto& box = get<ui::CheckBox>(boxName(row_, number));
-    box.SetCaption(boxLabel(row_, number, Languagem));
+    box.SetCaption(captionOf(boxLabel(row_, number, Languagem)));
     box.SetChecked(catalogues::FAZapnutDopl(number));
   }
   CentreOnScreen();

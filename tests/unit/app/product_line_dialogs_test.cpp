@@ -96,6 +96,11 @@ TEST_F(ProductLineDialogsTest, LoadChecksExactlyTheBoxesWhoseSwitchFileExists) {
     EXPECT_FALSE(dialog.Visible());
   }
   EXPECT_EQ(refreshes, 0);
+  // An ampersand of a name shows as itself, not as the mark of an access key.
+  EXPECT_EQ(form<p::ProductLineDialog>("Form24").get<ui::CheckBox>("CheckBox108").Caption(),
+            "Clean && Active");
+  EXPECT_EQ(form<p::ProductLineDialog>("Form30").get<ui::CheckBox>("CheckBox223").Caption(),
+            "R2 Day && Night");
   // A file removed behind the dialog's back shows at the next load.
   std::filesystem::remove(root.host(switchFile(286)));
   EXPECT_FALSE(checked(open("Form31"), 286));
