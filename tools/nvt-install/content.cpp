@@ -3,8 +3,10 @@
 #include <QFile>
 #include <QString>
 #include <QStringList>
+#include <cctype>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <set>
 #include <stdexcept>
 
@@ -182,10 +184,10 @@ std::vector<Item> contentItems(const std::filesystem::path& standIn) {
               return chakraBody(k, {120, 240});
             });
   // The level pictures step down as the number rises: picture 1 is the highest step.
-  for (int n = 0; n <= 45; ++n) {
-    for (bool programs : {false, true}) {
-      const std::string path = programs ? catalogues::FAFRpoc(n) : catalogues::FAAApoc(n);
-      if (!seen.insert(path).second) continue;
+  for (bool programs : {false, true}) {
+    std::set<std::string> paths;
+    for (int n = 0; n <= 45; ++n) paths.insert(programs ? catalogues::FAFRpoc(n) : catalogues::FAAApoc(n));
+    for (const std::string& path : paths) {
       const int number = path[path.size() - 5] - '0';
       const int filled = number == 0 ? 0 : 7 - number;
       picture(items, path, {40, 64}, overview + (programs ? ": number of programs" : ": burden level"),
@@ -274,7 +276,7 @@ std::vector<Item> contentItems(const std::filesystem::path& standIn) {
   for (int language = 0; language < 5; ++language)
     document(items, kPictures + std::string("SettingInf") + std::to_string(language) + ".pdf",
              QStringLiteral("documents/settings.%1.md").arg(QLatin1String(kLanguageCodes[language])),
-             "settings (Form8): SettingInfo, language " + std::to_string(language));
+             "settings (Form8): SettingInfo, in language 0..4");
   const std::pair<const char*, const char*> lines[] = {
       {"Joalis.txt", "Joalis"},    {"Energy.txt", "Energy"},    {"Diochi.txt", "Diochi"},
       {"DoTerra.txt", "doTERRA"},  {"Nadeje.txt", "Naděje"},    {"Bioligo.txt", "Bioligo"},
@@ -327,6 +329,73 @@ std::vector<Item> contentItems(const std::filesystem::path& standIn) {
                      },
                      true});
   return items;
+}
+
+namespace {
+
+// A name split around its last number: "FrFscan", "03", ".jpg".
+struct Numbered {
+  std::string head, digits, tail;
+};
+
+std::optional<Numbered> splitNumber(const std::string& path) {
+  const std::size_t end = path.find_last_of("0123456789");
+  if (end == std::string::npos || path.find('\\', end) != std::string::npos) return std::nullopt;
+  std::size_t begin = end;
+  while (begin > 0 && std::isdigit(static_cast<unsigned char>(path[begin - 1]))) --begin;
+  return Numbered{path.substr(0, begin), path.substr(begin, end + 1 - begin), path.substr(end + 1)};
+}
+
+std::string sizeText(const Item& item) {
+  if (item.size.isEmpty()) return "";
+  return std::to_string(item.size.width()) + " × " + std::to_string(item.size.height());
+}
+
+}  // namespace
+
+std::vector<std::string> tableRows(const std::vector<Item>& items) {
+  std::vector<std::string> rows;
+  for (std::size_t i = 0; i < items.size();) {
+    std::size_t j = i + 1;
+    std::string path = items[i].path;
+    if (const auto first = splitNumber(items[i].path)) {
+      int last = std::stoi(first->digits);
+      while (j < items.size()) {
+        const auto next = splitNumber(items[j].path);
+        if (!next || next->head != first->head || next->tail != first->tail ||
+            std::stoi(next->digits) != last + 1 || items[j].format != items[i].format ||
+            items[j].size != items[i].size || items[j].user != items[i].user)
+          break;
+        last = std::stoi(next->digits);
+        ++j;
+      }
+      if (j > i + 1) {
+        std::string to = std::to_string(last);
+        if (first->digits.size() > to.size()) to.insert(0, first->digits.size() - to.size(), '0');
+        path = first->head + "{" + first->digits + ".." + to + "}" + first->tail;
+      }
+    }
+    rows.push_back("| `" + path + "` | " + items[i].format + " | " + sizeText(items[i]) + " | " +
+                   items[i].user + " |");
+    i = j;
+  }
+  return rows;
+}
+
+std::vector<std::string> unfold(const std::string& tablePath) {
+  const std::size_t open = tablePath.find('{'), dots = tablePath.find("..", open),
+                    close = tablePath.find('}', open);
+  if (open == std::string::npos || dots == std::string::npos || close == std::string::npos)
+    return {tablePath};
+  const std::string from = tablePath.substr(open + 1, dots - open - 1),
+                    to = tablePath.substr(dots + 2, close - dots - 2);
+  std::vector<std::string> names;
+  for (int n = std::stoi(from); n <= std::stoi(to); ++n) {
+    std::string digits = std::to_string(n);
+    if (from.size() > digits.size()) digits.insert(0, from.size() - digits.size(), '0');
+    names.push_back(tablePath.substr(0, open) + digits + tablePath.substr(close + 1));
+  }
+  return names;
 }
 
 LayOutReport layOut(const std::vector<Item>& items) {

@@ -33,6 +33,12 @@ struct LayOutReport {
 // Lays the content out under sys::dataRoot(), writing only what is missing.
 LayOutReport layOut(const std::vector<Item>& items);
 
+// The rows of the content table (install-content/README.md): path, format, size, user; numbered
+// series of one kind folded into one row, "FrFscan{00..10}.jpg".
+std::vector<std::string> tableRows(const std::vector<Item>& items);
+// The names a path of the table stands for, its series unfolded.
+std::vector<std::string> unfold(const std::string& tablePath);
+
 // The text source `name` kept with the installer (":/content/<name>"), as UTF-8; throws when
 // it is missing.
 QByteArray source(const QString& name);

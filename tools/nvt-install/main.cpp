@@ -2,6 +2,7 @@
 // desktop's menu, and switches an installation's edition.
 //
 //   nvt-install install-content [--stand-in FILE]
+//   nvt-install table
 //   nvt-install desktop [--program FILE]
 //   nvt-install edition standard|mirt|koruvela
 #include <QCoreApplication>
@@ -22,6 +23,7 @@ namespace {
 
 int usage() {
   std::cerr << "usage: nvt-install install-content [--stand-in FILE]\n"
+               "       nvt-install table\n"
                "       nvt-install desktop [--program FILE]\n"
                "       nvt-install edition standard|mirt|koruvela\n";
   return 2;
@@ -62,6 +64,10 @@ int main(int argc, char** argv) {
                 << " already there and kept, under " << sys::dataRoot().string() << '\n';
       for (const auto& failure : report.failures) std::cerr << "nvt-install: " << failure << '\n';
       return report.failures.empty() ? 0 : 1;
+    }
+    if (command == "table") {  // the rows of install-content/README.md
+      for (const auto& row : install::tableRows(install::contentItems({}))) std::cout << row << '\n';
+      return 0;
     }
     if (command == "desktop") {
       const fs::path program = option(args, "--program", besideInstaller(NVT_PROGRAM_PATH, "nvt/nvt"));
