@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <functional>
 
 #include "catalogues/findings_catalogues.h"
@@ -20,8 +21,18 @@ std::string rule(std::size_t length) {
   return std::string(length, '_');
 }
 
+// "85 %" appended.
+void appendPercent(std::string& out, int score) {
+  char digits[12];
+  const auto end = std::to_chars(digits, digits + sizeof digits, score).ptr;
+  out.append(digits, end);
+  out += " %";
+}
+
 std::string percent(int score) {
-  return sys::IntToStr(score) + " %";
+  std::string text;
+  appendPercent(text, score);
+  return text;
 }
 
 // The mark prefix: "•  " for a marked entry, four blanks otherwise; looked up once, as a long
@@ -32,15 +43,17 @@ const std::string& markPrefix(int mark) {
   return mark == 1 ? marked : unmarked;
 }
 
-// "•  85 %  " with marks, "85 %  " without.
-std::string scorePrefix(const FillOptions& o, int mark, int score) {
+// "•  85 %  " with marks, "85 %  " without, then the name: one string made once.
+std::string entryRow(const FillOptions& o, int mark, int score, std::string_view name) {
   std::string text;
+  text.reserve(16 + name.size());
   if (o.marks) {
     text = markPrefix(mark);
     text += ' ';
   }
-  text += percent(score);
+  appendPercent(text, score);
   text += "  ";
+  text += name;
   return text;
 }
 
@@ -131,7 +144,7 @@ Rows supplementRows(const PreparationSlot& prep, const FillOptions& o, bool sepa
   for (int l = 1; l <= kShownSupplements; ++l) {
     const auto& e = prep[static_cast<std::size_t>(l - 1)];
     if (e[1] == 0) continue;
-    rows.push_back({scorePrefix(o, e[2], e[1]) + catalogues::FADoplnky(e[0], o.language), l, e[0], false});
+    rows.push_back({entryRow(o, e[2], e[1], catalogues::FADoplnky(e[0], o.language)), l, e[0], false});
     scores.push_back(e[1]);
   }
   if (!separators) return rows;
@@ -164,7 +177,7 @@ Rows vitaminRows(const FindingSlot& zat, const FillOptions& o) {
   for (int k = 1; k <= findingCount(zat, kVitaminList); ++k) {
     const auto& e = list[static_cast<std::size_t>(k - 1)];
     if (e[1] == 0) continue;
-    rows.push_back({scorePrefix(o, e[2], e[1]) + catalogues::FAVimMin(e[0], o.language), k, e[0], false});
+    rows.push_back({entryRow(o, e[2], e[1], catalogues::FAVimMin(e[0], o.language)), k, e[0], false});
     scores.push_back(e[1]);
   }
   return withSeparator(std::move(rows), scores, o.limit, rule(kListRule));
@@ -428,9 +441,7 @@ Rows ownPreparationRows(const PathogenSlot& natog, std::span<const std::string> 
   for (int l = 1; l <= kShownOwnPreparations; ++l) {
     const auto& e = natog[static_cast<std::size_t>(l - 1)];
     if (e[1] == 0) continue;
-    std::string row = scorePrefix(o, e[2], e[1]);
-    row += namedLine(names, e[0]);
-    rows.push_back({std::move(row), l, e[0], false});
+    rows.push_back({entryRow(o, e[2], e[1], namedLine(names, e[0])), l, e[0], false});
     scores.push_back(e[1]);
   }
   return withSeparator(std::move(rows), scores, o.limit, rule(kListRule));
@@ -442,9 +453,7 @@ Rows vegetotestRows(const FindingSlot& zat, std::span<const std::string> names, 
   for (int k = 1; k <= findingCount(zat, kVegetotestList); ++k) {
     const auto& e = list[static_cast<std::size_t>(k - 1)];
     if (e[1] == 0) continue;
-    std::string row = scorePrefix(o, e[2], e[1]);
-    row += namedLine(names, e[0]);
-    rows.push_back({std::move(row), k, e[0], false});
+    rows.push_back({entryRow(o, e[2], e[1], namedLine(names, e[0])), k, e[0], false});
   }
   return rows;
 }

@@ -1,5 +1,7 @@
 #include "preparations/preparations_window.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <initializer_list>
@@ -15,6 +17,7 @@
 #include "sys/errors.h"
 #include "sys/files.h"
 #include "sys/numbers.h"
+#include "sys/paths.h"
 #include "sys/text_file.h"
 #include "ui/application.h"
 #include "ui/form_builder.h"
@@ -303,13 +306,49 @@ void TForm5::layout() {
 
 // --- Fills -----------------------------------------------------------------------------------
 
-void TForm5::showList(const char* name, const Rows& rows) {
-  get<ui::ListBox>(name).SetItems(rowTexts(rows));
+void TForm5::showList(const char* name, Rows& rows) {
+  std::vector<std::string> texts;
+  texts.reserve(rows.size());
+  for (ListRow& row : rows) texts.push_back(std::move(row.text));
+  get<ui::ListBox>(name).SetItems(std::move(texts));
 }
 
-std::vector<std::string> TForm5::namesFile(const std::string& path) const {
-  if (!sys::FileExists(path)) return {};
-  return sys::readLines(path);
+void TForm5::showList(const char* name, Rows&& rows) {
+  showList(name, rows);
+}
+
+TForm5::FileStamp TForm5::stampOf(const std::string& path) {
+  struct stat st {};
+  if (path.empty() || ::stat(sys::toHost(path).c_str(), &st) != 0) return {};
+  return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
+          static_cast<std::uint64_t>(st.st_size),
+          static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
+          static_cast<std::int64_t>(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec};
+}
+
+const std::vector<std::string>* TForm5::cachedLines(CachedLines& cache, const std::string& path) const {
+  const FileStamp stamp = stampOf(path);
+  if (stamp == FileStamp{}) {
+    cache = {};
+    return nullptr;
+  }
+  if (cache.path != path || !(cache.stamp == stamp)) {
+    cache.lines = sys::readLines(path);
+    cache.path = path;
+    cache.stamp = stamp;
+  }
+  return &cache.lines;
+}
+
+// The pathogen file into the stored record. A file unchanged since this window last read it is
+// not read again: the stored record still holds it, as every change of the record is written to
+// the file at once (which changes its stamp).
+void TForm5::readPathogenFile(const std::string& path, const FileStamp& stamp) {
+  if (path == pathogenFile_ && stamp == pathogenStamp_ && !(stamp == FileStamp{})) return;
+  pathogenFile_.clear();
+  records::readPathogens(path, store().Klientdatapatog);
+  pathogenFile_ = path;
+  pathogenStamp_ = stamp;
 }
 
 void TForm5::VyplnPrepClick() {
@@ -363,14 +402,17 @@ void TForm5::VyplnPrepClick() {
 
 void TForm5::NactSoubClick() {
   const std::string results = ui::control<ui::Edit>(app(), "Form1", "PRSAdresaData").Text();
+  pathogenFilePresent_ = false;
   if (results.empty()) return;
   records::ResultsStore& s = store();
   if (sys::FileExists(results)) records::fillWorkingCopies(s);
   const std::string pathogens = records::pathogenPath(results);
   bool read = false;
-  if (sys::FileExists(pathogens)) {
+  const FileStamp stamp = stampOf(pathogens);
+  pathogenFilePresent_ = !(stamp == FileStamp{});
+  if (pathogenFilePresent_) {
     try {
-      records::readPathogens(pathogens, s.Klientdatapatog);
+      readPathogenFile(pathogens, stamp);
       read = true;
     } catch (const records::WrongRecordSize& e) {
       app().dialogs().message(ui::fillIn(
@@ -391,13 +433,13 @@ void TForm5::ButtFr6Click() {
   // A Q Informatika score of 0 reads as 95 in every list that shows it.
   auto& q = zat()[kChakraList][kQScoreEntry][2];
   if (q == 0) q = 95;
-  const Columns columns = productLineColumns(zat(), options());
-  productLineRows_ = columns.names;
+  Columns columns = productLineColumns(zat(), options());
   showList("Frequency6", columns.names);
   showList("Frequency7", columns.percents);
+  productLineRows_ = std::move(columns.names);
   LimitVZAT2 = 53;
-  for (std::size_t i = 2; i < columns.names.size(); ++i)
-    if (columns.names[i].separator) LimitVZAT2 = static_cast<int>(i);
+  for (std::size_t i = 2; i < productLineRows_.size(); ++i)
+    if (productLineRows_[i].separator) LimitVZAT2 = static_cast<int>(i);
   refillOverviews({"Form4", "Form26"}, "ButtFr6");
 }
 
@@ -440,8 +482,8 @@ void TForm5::ButtFrPreparatyClick() {
   LimitPrepPrep = 1999;
   const PathogenSlot& natog = store().Vnatog[static_cast<std::size_t>(d_ - 1)];
   if (core::settings::exists("Preparat.txt") && natog[0][1] != 0) {
-    const std::vector<std::string> names = namesFile(kPreparationNames);
-    ownRows_ = ownPreparationRows(natog, names, options());
+    if (const auto* names = cachedLines(preparationNames_, kPreparationNames))
+      ownRows_ = ownPreparationRows(natog, *names, options());
     LimitPrepPrep = separatorRow(ownRows_, 1999);
   }
   showList("PreparatyVL", ownRows_);
@@ -452,9 +494,10 @@ void TForm5::ButtVegetotestClick() {
   vegetotestRows_.clear();
   const std::string folder = ui::control<ui::Edit>(app(), "Form1", "PRSAdresaVegeTXT").Text();
   const std::string file = folder + "DatVT" + sys::IntToStr(d_) + ".dll";
-  if (core::settings::exists("datvegeTXT.dat") && !folder.empty() && sys::FileExists(file) &&
+  if (core::settings::exists("datvegeTXT.dat") && !folder.empty() &&
       zat()[kVegetotestList][kListHeader][0] != 0)
-    vegetotestRows_ = vegetotestRows(zat(), sys::readLines(file), options());
+    if (const auto* names = cachedLines(vegetotestNames_, file))
+      vegetotestRows_ = vegetotestRows(zat(), *names, options());
   showList("PreparatyVege", vegetotestRows_);
 }
 
@@ -470,15 +513,15 @@ void TForm5::fillPathogens() {
   list.Clear();
   const std::size_t slot = static_cast<std::size_t>(d_ - 1);
   if (!core::settings::exists("DBlockPtg.dat") || store().Vpatog[slot][0][1] == 0) return;
-  const std::vector<std::string> names = namesFile(kPathogenNames);
-  const std::string results = ui::control<ui::Edit>(app(), "Form1", "PRSAdresaData").Text();
-  if (!sys::FileExists(records::pathogenPath(results))) return;
-  list.SetItems(pathogenRows(store().Vpatog[slot], names));
+  // The pathogen file was looked for by the refresh at the start of the fill.
+  const std::vector<std::string>* names = cachedLines(pathogenNames_, kPathogenNames);
+  if (!names || !pathogenFilePresent_) return;
+  list.SetItems(pathogenRows(store().Vpatog[slot], *names));
 }
 
 void TForm5::fillBurdens() {
   LimitVZAT1 = 53;
-  const Columns columns = burdenColumns(zat(), options(), core::settings::exists("datZatPr.dat"));
+  Columns columns = burdenColumns(zat(), options(), core::settings::exists("datZatPr.dat"));
   LimitVZAT1 = separatorRow(columns.names, 53);
   showList("Frequency3", columns.names);
   showList("Frequency4", columns.percents);

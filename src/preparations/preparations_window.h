@@ -4,7 +4,9 @@
 // marks or unmarks its recommendation and saves the client's results at once.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -82,9 +84,9 @@ class TForm5 : public ui::Form {
   records::ResultsStore& store() const { return main_.store(); }
   // The shown detection's slots of the working arrays.
   FindingSlot& zat() const;
-  // The names files of the lists, line by line; empty when missing.
-  std::vector<std::string> namesFile(const std::string& path) const;
-  void showList(const char* name, const Rows& rows);
+  // Shows the rows' texts, which move into the list; the rows keep what a click needs.
+  void showList(const char* name, Rows& rows);
+  void showList(const char* name, Rows&& rows);
   void toggleMark(MarkList list, const char* control);
   // False, with the practitioner told, when the file is gone or no longer a results file of its
   // kind since the client was opened: a mark is then not written into it.
@@ -96,8 +98,29 @@ class TForm5 : public ui::Form {
   void layout();
   bool ownListsShown() const;
 
+  // A file as it was when last read: the same stamp means the same content, so a refill of the
+  // window reads its names files and the pathogen file again only after they changed.
+  struct FileStamp {
+    std::uint64_t device = 0, inode = 0, size = 0;
+    std::int64_t modified = 0, changed = 0;
+    bool operator==(const FileStamp&) const = default;
+  };
+  static FileStamp stampOf(const std::string& path);
+  struct CachedLines {
+    std::string path;
+    FileStamp stamp;
+    std::vector<std::string> lines;
+  };
+  // The lines of a names file; nullptr when it is missing.
+  const std::vector<std::string>* cachedLines(CachedLines& cache, const std::string& path) const;
+  void readPathogenFile(const std::string& path, const FileStamp& stamp);
+
   core::Session& session_;
   MainWindowState main_;
+  mutable CachedLines preparationNames_, pathogenNames_, vegetotestNames_;
+  std::string pathogenFile_;
+  FileStamp pathogenStamp_;
+  bool pathogenFilePresent_ = false;
   ui::ValueTable values_;
   int d_ = 1;
   bool settingSwitch_ = false;
