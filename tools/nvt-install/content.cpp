@@ -230,8 +230,12 @@ std::vector<Item> contentItems(const std::filesystem::path& standIn) {
                                     .at(QString::fromLatin1(kLanguageCodes[language]));
               QStringList lines = part.trimmed().split(QLatin1Char('\n'));
               std::vector<QString> names, meanings;
-              for (int k = 1; k <= 7; ++k)
-                names.push_back(QString::fromStdString(catalogues::FAQInf(k, language)).trimmed());
+              for (int k = 1; k <= 7; ++k) {
+                // The colour word alone: the line's name stands in the title.
+                const QString name = QString::fromStdString(catalogues::FAQInf(k, language)).trimmed();
+                const qsizetype gap = name.lastIndexOf(QStringLiteral("  "));
+                names.push_back(gap < 0 ? name : name.mid(gap).trimmed());
+              }
               for (int i = 2; i < lines.size(); ++i) meanings.push_back(lines[i].trimmed());
               return colourSheet(lines.value(0), lines.value(1), names, meanings, {900, 640});
             });

@@ -345,6 +345,12 @@ QImage colourSheet(const QString& title, const QString& intro, const std::vector
   p.setFont(font(16, false));
   p.drawText(QRectF(30, 82, w - 60, 50), Qt::AlignLeft | Qt::TextWordWrap, intro);
   const double top = 140, row = (h - top - 20) / 7.0;
+  // The names' column as wide as the longest name.
+  p.setFont(font(19));
+  double nameWidth = 0;
+  for (const QString& name : names)
+    nameWidth = std::max<double>(nameWidth, p.fontMetrics().horizontalAdvance(name));
+  const double meaningLeft = 100 + nameWidth + 24;
   for (int k = 0; k < 7 && k < int(names.size()); ++k) {
     const double y = top + k * row;
     const double d = std::min(row - 12, 48.0);
@@ -353,11 +359,11 @@ QImage colourSheet(const QString& title, const QString& intro, const std::vector
     p.drawEllipse(QRectF(34, y + (row - d) / 2, d, d));
     p.setPen(kInk);
     p.setFont(font(19));
-    p.drawText(QRectF(100, y, 230, row), Qt::AlignVCenter | Qt::AlignLeft, names[k]);
+    p.drawText(QRectF(100, y, nameWidth + 4, row), Qt::AlignVCenter | Qt::AlignLeft, names[k]);
     p.setFont(font(16, false));
     if (k < int(meanings.size()))
-      p.drawText(QRectF(330, y, w - 360, row), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap,
-                 meanings[k]);
+      p.drawText(QRectF(meaningLeft, y, w - meaningLeft - 30, row),
+                 Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap, meanings[k]);
     if (k < 6) {
       p.setPen(QPen(kQuiet, 1));
       p.drawLine(QPointF(30, y + row), QPointF(w - 30, y + row));
