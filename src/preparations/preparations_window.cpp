@@ -176,7 +176,9 @@ bool TForm5::ownListsShown() const {
 
 void TForm5::FormCreate() {
   Languagem = session_.Languagem;
-  Limit = core::settings::readByte("datLimit.dat", 80);
+  // The limit the start-up has just read from datLimit.dat (80 without it): a damaged file is
+  // reported once, not again by every window that reads it.
+  Limit = session_.Limit;
   session_.rereadFontSizes(8);
   ScaleFontTXT = session_.ScaleFontTXT;
   ScaleFontTXTSec = session_.ScaleFontTXTSec;
