@@ -27,6 +27,7 @@
 #include "ui/control.h"
 #include "ui/form.h"
 #include "ui/headless.h"
+#include "window_checks.h"
 
 namespace {
 
@@ -324,11 +325,10 @@ TEST_P(InstalledMainWindowTest, StartsWithoutAPictureError) {
   sys::TempDataRoot root;
   std::filesystem::copy(LaidOut::get().root, root.path(), std::filesystem::copy_options::recursive);
   install::switchEdition(*install::editionNamed(edition));
-  ui::ScriptedDialogs dialogs;
-  ui::RecordingShell shell;
-  int argc = 0;
-  qtbind::QtToolkit toolkit{argc, nullptr, {&dialogs, &shell}};
-  app::Program program{toolkit.application()};
+  window_checks::QtProgram qt;
+  ui::ScriptedDialogs& dialogs = qt.dialogs;
+  qtbind::QtToolkit& toolkit = qt.toolkit;
+  app::Program& program = qt.program;
   ASSERT_TRUE(toolkit.application().dispatch([&program] { program.start(); }));
   EXPECT_EQ(dialogs.takeLog(), std::vector<std::string>{});
   ui::Form* main = toolkit.application().mainForm();

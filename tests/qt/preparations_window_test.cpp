@@ -28,46 +28,12 @@
 #include "sys/temp_root.h"
 #include "sys/text_file.h"
 #include "ui/headless.h"
+#include "window_checks.h"
 
 namespace {
 
-// Buttons, labels and fields whose text needs more room than they have, and controls out of the
-// window. List rows may run on under a list's edge, as lists scroll.
-std::vector<std::string> lookFaults(const ui::Form& form, QWidget* window) {
-  std::vector<std::string> faults;
-  auto* formWindow = dynamic_cast<qtbind::FormWindow*>(window);
-  if (!formWindow) return {"not a form window"};
-  for (const ui::Control* c : form.controls()) {
-    QWidget* w = formWindow->widgetOf(*c);
-    if (!w || !w->isVisibleTo(window)) continue;
-    const QRect inWindow(w->mapTo(window, QPoint(0, 0)), w->size());
-    if (!window->rect().contains(inWindow)) faults.push_back(c->Name() + " reaches out of the window");
-    QString text;
-    int room = w->width();
-    int height = w->height();
-    if (auto* b = qobject_cast<QPushButton*>(w)) {
-      text = b->text();
-      room -= 8;
-      height -= 4;
-    } else if (auto* l = qobject_cast<QLabel*>(w)) {
-      text = l->text();
-    } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
-      text = e->text();
-      room -= 6;
-      height -= 2;
-    } else {
-      continue;
-    }
-    while (text.endsWith(QLatin1Char(' '))) text.chop(1);
-    if (text.trimmed().isEmpty()) continue;
-    const QFontMetrics fm(w->font());
-    if (fm.horizontalAdvance(text) > room)
-      faults.push_back(c->Name() + " \"" + text.toStdString() + "\" needs " +
-                       std::to_string(fm.horizontalAdvance(text)) + " of " + std::to_string(room));
-    if (fm.height() > height) faults.push_back(c->Name() + " is lower than its text");
-  }
-  return faults;
-}
+using window_checks::keepPicture;
+using window_checks::lookFaults;
 
 std::uint8_t byte(int v) {
   return static_cast<std::uint8_t>(v);
@@ -131,11 +97,10 @@ TEST_P(PreparationsWindowLookTest, EveryTextWholeInsideTheWindow) {
   if (std::string(edition) == "koruvela") root.put("C/WooFqDaz9/VtrNVTopen.DLL", "");
   if (small) root.put("C/WooFqDaz9/ScaleWindows.dat", "");
   root.put("C/WooFqDaz9/dLangv.dat", std::string(1, static_cast<char>(language)) + std::string(3, '\0'));
-  ui::ScriptedDialogs dialogs;
-  ui::RecordingShell shell;
-  int argc = 0;
-  qtbind::QtToolkit toolkit(argc, nullptr, {&dialogs, &shell});
-  app::Program program(toolkit.application());
+  window_checks::QtProgram qt;
+  ui::ScriptedDialogs& dialogs = qt.dialogs;
+  qtbind::QtToolkit& toolkit = qt.toolkit;
+  app::Program& program = qt.program;
   ui::Application& app = toolkit.application();
   layOut(root, sys::encodeDateTime({2026, 12, 10, 11, 0, 0, 0}));
   ASSERT_TRUE(app.dispatch([&program] { program.start(); }));
@@ -152,9 +117,7 @@ TEST_P(PreparationsWindowLookTest, EveryTextWholeInsideTheWindow) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
   EXPECT_EQ(lookFaults(*form, window), std::vector<std::string>{});
   EXPECT_EQ(dialogs.takeLog(), std::vector<std::string>{});
-  if (const char* keep = std::getenv("NVT_GRAB_DIR"))
-    window->grab().save(QString(keep) + "/preparations-" + QString::fromStdString(caseName({GetParam(), 0})) +
-                        ".png");
+  keepPicture(window, "preparations-" + QString::fromStdString(caseName({GetParam(), 0})));
   // The other view of the product lines.
   ASSERT_TRUE(app.dispatch([form] { form->get<ui::Button>("PrapPrepinac").Click(); }));
   EXPECT_EQ(lookFaults(*form, window), std::vector<std::string>{});

@@ -20,6 +20,7 @@
 #include "qt/form_window.h"
 #include "sys/numbers.h"
 #include "toolkit_fixture.h"
+#include "window_checks.h"
 
 namespace {
 
@@ -275,11 +276,10 @@ TEST_P(MainWindowSize, ControlsStayInsideAndApartFromLargeToTheMinimum) {
   const Edition& edition = GetParam();
   sys::TempDataRoot root;
   if (edition.marker) root.put(std::string("C/WooFqDaz9/") + edition.marker, "");
-  ui::ScriptedDialogs dialogs;
-  ui::RecordingShell shell;
-  int argc = 0;
-  qtbind::QtToolkit toolkit(argc, nullptr, {&dialogs, &shell});
-  app::Program program(toolkit.application());
+  window_checks::QtProgram qt;
+  ui::ScriptedDialogs& dialogs = qt.dialogs;
+  qtbind::QtToolkit& toolkit = qt.toolkit;
+  app::Program& program = qt.program;
   ASSERT_TRUE(toolkit.application().dispatch([&program] { program.start(); }));
   ui::Form& main = *program.mainWindow();
   QWidget* window = toolkit.window(main);
@@ -322,11 +322,10 @@ INSTANTIATE_TEST_SUITE_P(Editions, MainWindowSize,
 // its loop, as it does after showing it.
 TEST(ProgramWindowOrder, TheClientEditorOpensInFrontAndKeepsTheFocus) {
   sys::TempDataRoot root;
-  ui::ScriptedDialogs dialogs;
-  ui::RecordingShell shell;
-  int argc = 0;
-  qtbind::QtToolkit toolkit(argc, nullptr, {&dialogs, &shell});
-  app::Program program(toolkit.application());
+  window_checks::QtProgram qt;
+  ui::ScriptedDialogs& dialogs = qt.dialogs;
+  qtbind::QtToolkit& toolkit = qt.toolkit;
+  app::Program& program = qt.program;
   ui::Application& app = toolkit.application();
   ASSERT_TRUE(app.dispatch([&program] { program.start(); }));
   QWidget* mainWindow = toolkit.window(*program.mainWindow());
