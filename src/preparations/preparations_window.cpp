@@ -18,6 +18,7 @@
 #include "sys/files.h"
 #include "sys/numbers.h"
 #include "sys/paths.h"
+#include "sys/scope_exit.h"
 #include "sys/text_file.h"
 #include "ui/application.h"
 #include "ui/form_builder.h"
@@ -53,14 +54,6 @@ constexpr const char* kSubroutines[] = {
 
 constexpr const char* kPreparationNames = "C:\\WooFqDaz9\\Preparat.txt";
 constexpr const char* kPathogenNames = "C:\\WooFqDaz9\\Patgn0.txt";
-
-template <class F>
-struct Finally {
-  F f;
-  ~Finally() { f(); }
-};
-template <class F>
-Finally(F) -> Finally<F>;
 
 void buildControls(ui::Form& f) {
   f.SetClientSize(kDesignedWidth, kDesignedHeight);
@@ -366,7 +359,7 @@ void TForm5::VyplnPrepClick() {
   PrepPrepProc = true;
   {
     settingSwitch_ = true;
-    Finally quiet{[this] { settingSwitch_ = false; }};
+    sys::ScopeExit quiet([this] { settingSwitch_ = false; });
     get<ui::ScrollBar>("PrepinacPrep").SetPosition(0);
   }
   for (const char* name : kLists) get<ui::ListBox>(name).Clear();
@@ -597,7 +590,7 @@ void TForm5::toggleMark(MarkList which, const char* control) {
   if (!row.clickable()) return;
 
   list.SetEnabled(false);
-  Finally enable{[&list] { list.SetEnabled(true); }};
+  sys::ScopeExit enable([&list] { list.SetEnabled(true); });
   NactSoubClick();
   records::ResultsStore& s = store();
   const std::size_t slot = static_cast<std::size_t>(d_ - 1);

@@ -7,22 +7,11 @@
 #include "app/main_window/main_window.h"
 #include "preparations/list_fills.h"
 #include "records/results_store.h"
+#include "sys/scope_exit.h"
 #include "ui/application.h"
 #include "ui/window_links.h"
 
 namespace app {
-
-namespace {
-
-template <class F>
-struct Finally {
-  F f;
-  ~Finally() { f(); }
-};
-template <class F>
-Finally(F) -> Finally<F>;
-
-}  // namespace
 
 preparations::FillOptions TForm1::preparationListOptions() const {
   return {session_.Languagem, session_.Limit, false, "Unit1"};
@@ -71,7 +60,7 @@ void TForm1::VyplnPckPrepDoleClick() {
 void TForm1::VegeTlacClick() {
   auto& button = get("VegeTlac");
   button.SetEnabled(false);
-  Finally restore{[&button] { button.SetEnabled(true); }};
+  sys::ScopeExit restore([&button] { button.SetEnabled(true); });
   // Until the vegetotest window is built there is nothing to show.
   ui::Form* window = app().findForm("Form21");
   if (!window || !window->find("StartNacti")) return;

@@ -16,6 +16,7 @@
 #include "sys/datetime.h"
 #include "sys/files.h"
 #include "sys/numbers.h"
+#include "sys/scope_exit.h"
 #include "ui/application.h"
 #include "ui/services.h"
 #include "ui/window_links.h"
@@ -98,14 +99,6 @@ int shownSlot(const std::string& requested, int selected) {
   return static_cast<int>(slot);
 }
 
-template <class F>
-struct Finally {
-  F f;
-  ~Finally() { f(); }
-};
-template <class F>
-Finally(F) -> Finally<F>;
-
 // Shows a result window and clicks its start button. The calling buttons stay disabled (or
 // hidden) meanwhile, so that a second click cannot restart a window that is still filling; they
 // come back also when the window fails. A window not built yet, or without its start button yet,
@@ -121,7 +114,7 @@ void openResultWindow(TForm1& main, std::initializer_list<const char*> own, bool
     }
   };
   setOwn(false);
-  Finally restore{[&] { setOwn(true); }};
+  sys::ScopeExit restore([&] { setOwn(true); });
   if (ui::Form* window = main.app().findForm(formName)) {
     window->Show();
     ui::clickIfPresent(main.app(), formName, start);
