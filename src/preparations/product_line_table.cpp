@@ -56,8 +56,16 @@ std::size_t codePoints(std::string_view text) {
   return count;
 }
 
+// "T" and the form's name, appended rather than concatenated: gcc 12 warns of a false overlap in
+// `"T" + std::string(...)` in a release build.
+std::string dialogClassOf(const ProductLineDialogRow& row) {
+  std::string name = "T";
+  name += row.form;
+  return name;
+}
+
 const catalogues::SupplementDialog& supplementDialog(const ProductLineDialogRow& row) {
-  const std::string dialogClass = "T" + std::string(row.form);
+  const std::string dialogClass = dialogClassOf(row);
   for (const catalogues::SupplementDialog& dialog : catalogues::supplementDialogs())
     if (dialog.form == dialogClass) return dialog;
   throw std::logic_error("no block of preparations for " + dialogClass);
@@ -76,7 +84,7 @@ const ProductLineDialogRow* findProductLineDialog(std::string_view form) {
 }
 
 std::vector<int> dialogNumbers(const ProductLineDialogRow& row) {
-  return catalogues::supplementNumbers("T" + std::string(row.form));
+  return catalogues::supplementNumbers(dialogClassOf(row));
 }
 
 std::string boxName(const ProductLineDialogRow& row, int number) {
