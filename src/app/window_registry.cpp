@@ -10,6 +10,8 @@
 #include "core/wait_helper.h"
 #include "preparations/preparations_window.h"
 #include "preparations/product_line_dialog.h"
+#include "views/overview_window.h"
+#include "views/zk_window.h"
 
 namespace app {
 
@@ -30,13 +32,28 @@ std::string valueOf(const ui::Form& form, const std::string& name) {
   return static_cast<const Window&>(form).moduleValue(name);
 }
 
-// The preparations window reads the open client's records and a flag of the main window's unit.
-std::unique_ptr<ui::Form> makePreparations(ui::Application& app, core::Session& session) {
+// The result windows read the open client's records and a flag of the main window's unit.
+preparations::MainWindowState mainWindowState(ui::Application& app) {
   auto* main = dynamic_cast<TForm1*>(app.findForm("Form1"));
-  if (!main) throw std::logic_error("the preparations window needs the main window");
-  preparations::MainWindowState state{[main]() -> records::ResultsStore& { return main->store(); },
-                                      [main] { return main->NEZobrVPrep; }};
-  return std::make_unique<preparations::TForm5>(app, session, std::move(state));
+  if (!main) throw std::logic_error("the result windows need the main window");
+  return {[main]() -> records::ResultsStore& { return main->store(); }, [main] { return main->NEZobrVPrep; }};
+}
+
+std::unique_ptr<ui::Form> makePreparations(ui::Application& app, core::Session& session) {
+  return std::make_unique<preparations::TForm5>(app, session, mainWindowState(app));
+}
+
+std::unique_ptr<ui::Form> makeZk(ui::Application& app, core::Session& session) {
+  return std::make_unique<views::TForm3>(app, session, mainWindowState(app));
+}
+
+// Both overview windows are one class; the row says which layout.
+WindowRow overviewRow(const char* name, const char* unit, views::OverviewLayout layout) {
+  return {name, unit,
+          [layout](ui::Application& app, core::Session& session) -> std::unique_ptr<ui::Form> {
+            return std::make_unique<views::OverviewWindow>(app, session, mainWindowState(app), layout);
+          },
+          formCreate<views::OverviewWindow>, valueOf<views::OverviewWindow>};
 }
 
 std::vector<WindowRow> buildRows() {
@@ -66,8 +83,8 @@ std::vector<WindowRow> buildRows() {
   rows.push_back({"Form1", "Unit1", make<TForm1>, formCreate<TForm1>, valueOf<TForm1>});
   rows.push_back(
       {"Form2", "Unit2", make<clients::TForm2>, formCreate<clients::TForm2>, valueOf<clients::TForm2>});
-  rows.push_back(plain("Form3", true));
-  rows.push_back(plain("Form4", true));
+  rows.push_back({"Form3", "Unit3", makeZk, formCreate<views::TForm3>, valueOf<views::TForm3>});
+  rows.push_back(overviewRow("Form4", "Unit4", views::OverviewLayout::Koruvela));
   rows.push_back(
       {"Form5", "Unit5", makePreparations, formCreate<preparations::TForm5>, valueOf<preparations::TForm5>});
   rows.push_back(plain("Form6", true));
@@ -94,7 +111,7 @@ std::vector<WindowRow> buildRows() {
   rows.push_back(dialog("Form19"));
   rows.push_back(plain("Form21", false));
   rows.push_back(dialog("Form22"));
-  rows.push_back(plain("Form26", true));
+  rows.push_back(overviewRow("Form26", "Unit26", views::OverviewLayout::Standard));
   rows.push_back(plain("Form27", false));
   for (const char* name : {"Form28", "Form29", "Form30", "Form31", "Form32", "Form33"})
     rows.push_back(dialog(name));
