@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "core/catalogue.h"
+#include "core/file_guard.h"
 #include "core/session.h"
 #include "core/settings_files.h"
 #include "core/wait_helper.h"
@@ -550,20 +551,6 @@ void TForm5::refillOverviews(std::initializer_list<const char*> windows, const c
 
 // --- Marks -----------------------------------------------------------------------------------
 
-bool TForm5::stillWritable(const std::string& path, std::size_t size) {
-  if (path.empty() || !sys::FileExists(path)) {
-    app().dialogs().message(ui::fillIn(FATisk(9101), {path}));
-    return false;
-  }
-  const std::int64_t actual = sys::FileSize(path);
-  if (actual != static_cast<std::int64_t>(size)) {
-    app().dialogs().message(
-        ui::fillIn(FATisk(9100), {path, sys::IntToStr(actual), sys::IntToStr(static_cast<long long>(size))}));
-    return false;
-  }
-  return true;
-}
-
 void TForm5::toggleMark(MarkList which, const char* control) {
   auto& list = get<ui::ListBox>(control);
   const Rows* rows = nullptr;
@@ -597,7 +584,9 @@ void TForm5::toggleMark(MarkList which, const char* control) {
   const std::string results = ui::control<ui::Edit>(app(), "Form1", "PRSAdresaData").Text();
   const bool own = which == MarkList::OwnPreparations;
   const std::string path = own ? records::pathogenPath(results) : results;
-  if (!stillWritable(path, own ? sizeof(records::Vysledkyklientpatog) : sizeof(records::Vysledkyklient)))
+  if (!core::stillWritable(app(), path,
+                           own ? sizeof(records::Vysledkyklientpatog) : sizeof(records::Vysledkyklient),
+                           FATisk(9101), FATisk(9100)))
     return;
 
   // The mark in the working copy and in the stored record: the two agree after the refresh, so

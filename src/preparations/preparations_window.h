@@ -88,9 +88,6 @@ class TForm5 : public ui::Form {
   void showList(const char* name, Rows& rows);
   void showList(const char* name, Rows&& rows);
   void toggleMark(MarkList list, const char* control);
-  // False, with the practitioner told, when the file is gone or no longer a results file of its
-  // kind since the client was opened: a mark is then not written into it.
-  bool stillWritable(const std::string& path, std::size_t size);
   void refillOverviews(std::initializer_list<const char*> windows, const char* button);
   void fillPathogens();
   void fillBurdens();
