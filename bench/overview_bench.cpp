@@ -3,8 +3,16 @@
 // picture loaded from its file. Opening the window (the strip, the lower area, the saved choice)
 // should cost at most three times reading the client's two results files (BM_ReadClientFiles), a
 // page change at most twice. The waits of the window pass in virtual time.
+//
+// Counters per round: saves, the results files the window replaced, and save_ms, the span from the
+// first change on disk to the last (the write, its sync and the rename; the folder's last sync is
+// not in it), so that the window's own work is the rest.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -26,6 +34,41 @@ namespace {
 constexpr const char* kResults = "C:\\WooFqDaz9\\ClientDatFull\\197503121.dat";
 constexpr const char* kPathogens = "C:\\WooFqDaz9\\ClientDatFull\\197503121.dtt";
 constexpr int kStored = 70;
+
+struct Changes {
+  std::atomic<long> renames{0};
+  std::atomic<std::int64_t> first{0};
+  std::atomic<std::int64_t> last{0};
+} changes;
+
+int noteChange(sys::detail::FileOp op, const std::filesystem::path&) {
+  const std::int64_t now = std::chrono::steady_clock::now().time_since_epoch().count();
+  std::int64_t none = 0;
+  changes.first.compare_exchange_strong(none, now);
+  changes.last = now;
+  if (op == sys::detail::FileOp::Rename) ++changes.renames;
+  return 0;
+}
+
+// Runs one timed round of `act` and adds what it changed on disk to the totals.
+template <class Act>
+void measuredRound(Act&& act, long& saves, std::int64_t& saveNs) {
+  changes.renames = 0;
+  changes.first = 0;
+  changes.last = 0;
+  {
+    sys::detail::ScopedFileOpHook hook(noteChange);
+    act();
+  }
+  saves += changes.renames;
+  saveNs += changes.last - changes.first;
+}
+
+void reportSaves(benchmark::State& state, long saves, std::int64_t saveNs) {
+  using benchmark::Counter;
+  state.counters["saves"] = Counter(static_cast<double>(saves), Counter::kAvgIterations);
+  state.counters["save_ms"] = Counter(static_cast<double>(saveNs) / 1e6, Counter::kAvgIterations);
+}
 
 double today() {
   return sys::encodeDateTime({2026, 12, 12, 10, 0, 0, 0});
@@ -83,7 +126,10 @@ struct OpenOverview {
 void BM_OpenOverview(benchmark::State& state) {
   OpenOverview run;
   ui::Button& open = run.program.mainWindow()->get<ui::Button>("Antropie");
-  for (auto _ : state) ui::userClick(open);
+  long saves = 0;
+  std::int64_t saveNs = 0;
+  for (auto _ : state) measuredRound([&] { ui::userClick(open); }, saves, saveNs);
+  reportSaves(state, saves, saveNs);
   if (const std::string fault = run.fault(); !fault.empty()) state.SkipWithError(fault.c_str());
 }
 BENCHMARK(BM_OpenOverview)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -93,10 +139,13 @@ void BM_PageChange(benchmark::State& state) {
   OpenOverview run;
   auto& pages = run.control<ui::ScrollBar>("DesiScr");
   int page = 1;
+  long saves = 0;
+  std::int64_t saveNs = 0;
   for (auto _ : state) {
     page = page == 1 ? 7 : 1;
-    ui::userScroll(pages, page);
+    measuredRound([&] { ui::userScroll(pages, page); }, saves, saveNs);
   }
+  reportSaves(state, saves, saveNs);
   if (const std::string fault = run.fault(); !fault.empty()) state.SkipWithError(fault.c_str());
 }
 BENCHMARK(BM_PageChange)->Unit(benchmark::kMillisecond)->UseRealTime();
