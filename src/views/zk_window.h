@@ -1,11 +1,15 @@
 // The ZK window TForm3: the three program lists of one detection in full, with buttons that move
-// the border between the shown and the generated programs.
+// the border between the shown and the generated programs. Closing with Zavrit stores the counts,
+// refills the main window's results panel and exports again; closing it any other way leaves the
+// counts unstored in the working array.
 #pragma once
 
 #include <string>
 
 #include "preparations/preparations_window.h"
 #include "ui/form.h"
+#include "ui/form_tables.h"
+#include "views/zk_lists.h"
 
 namespace core {
 struct Session;
@@ -20,9 +24,34 @@ class TForm3 : public ui::Form {
   void FormCreate();
   std::string moduleValue(const std::string& name) const;
 
+  void FrequLanguaClick();
+  void VyplnZmenaClick();
+  void MaximaClick();
+  void ZavritClick();
+  void VelPismFrChange();
+  void ErrorTextClick();
+  // The twelve count buttons: list (zk::kMainList, ...) and step.
+  template <int List, zk::Step S>
+  void countClick();
+
+  // Module state of the window's unit.
+  int Languagem = 0;
+  int ScaleFontTXT = 8, ScaleFontTXTSec = 8;
+  int Aktz = 1;
+  std::string DatumKleint;
+
  private:
+  std::string FATisk(int volba) const;
+  records::ResultsStore& store() const { return main_.store(); }
+  zk::DetectionLists& shownLists() const;
+  void clearLists();
+  void changeCount(int list, zk::Step step);
+
   core::Session& session_;
   preparations::MainWindowState main_;
+  ui::ValueTable values_;
+  // The results file of the detection on show; empty while the window shows none.
+  std::string shownFile_;
 };
 
 }  // namespace views

@@ -10,6 +10,7 @@
 
 #include "app/main_window/main_window.h"
 #include "catalogues/result_names.h"
+#include "core/program_row.h"
 #include "core/settings_files.h"
 #include "core/text_helpers.h"
 #include "records/results_store.h"
@@ -74,15 +75,7 @@ class ListWriter {
     const std::int64_t count = std::min(sys::Round(entries[kCount][0]), kLastProgram);
     for (std::int64_t e = 1; e <= count; ++e) {
       const auto& [frequency, minutes] = entries[e - 1];
-      std::string line = core::FaMezera(sys::formatFixed(frequency, 3));
-      // Appended piece by piece: GCC 12 warns falsely about a literal plus a string here.
-      line += percent_ ? " " : "     ";
-      line += sys::FloatToStr(minutes);
-      if (percent_) {
-        line += "       ";
-        line += sys::IntToStr(100 - e);
-      }
-      list.Add(std::move(line));
+      list.Add(core::programRow(frequency, minutes, e, percent_, 7));
     }
   }
 
