@@ -65,6 +65,11 @@ int findingCount(const FindingSlot& zat, int list) {
   return std::min<int>(zat[list][kListHeader][0], kMostFindings);
 }
 
+// The last entry a list shows: its own range, or less when the options ask for fewer.
+int lastShown(const FillOptions& o, int own) {
+  return o.lastEntry > 0 ? std::min(own, o.lastEntry) : own;
+}
+
 // The rows of the entries shown (in list order) with the separator row where the common rule
 // puts it.
 Rows withSeparator(Rows entries, const std::vector<int>& scores, int limit, const std::string& separator) {
@@ -141,7 +146,7 @@ std::optional<std::size_t> separatorPosition(std::span<const int> shownScores, i
 Rows supplementRows(const PreparationSlot& prep, const FillOptions& o, bool separators) {
   Rows rows;
   std::vector<int> scores;
-  for (int l = 1; l <= kShownSupplements; ++l) {
+  for (int l = 1; l <= lastShown(o, kShownSupplements); ++l) {
     const auto& e = prep[static_cast<std::size_t>(l - 1)];
     if (e[1] == 0) continue;
     rows.push_back({entryRow(o, e[2], e[1], catalogues::FADoplnky(e[0], o.language)), l, e[0], false});
@@ -174,7 +179,7 @@ Rows vitaminRows(const FindingSlot& zat, const FillOptions& o) {
   Rows rows;
   std::vector<int> scores;
   const auto& list = zat[kVitaminList];
-  for (int k = 1; k <= findingCount(zat, kVitaminList); ++k) {
+  for (int k = 1; k <= lastShown(o, findingCount(zat, kVitaminList)); ++k) {
     const auto& e = list[static_cast<std::size_t>(k - 1)];
     if (e[1] == 0) continue;
     rows.push_back({entryRow(o, e[2], e[1], catalogues::FAVimMin(e[0], o.language)), k, e[0], false});
@@ -208,7 +213,7 @@ Columns productLineColumns(const FindingSlot& zat, const FillOptions& o) {
     percents.push_back({percent(e[1]), k, e[0], false});
     scores.push_back(e[1]);
   }
-  names = withSeparator(std::move(names), scores, o.limit, rule(kNameRule));
+  names = withSeparator(std::move(names), scores, o.limit, rule(o.nameRule));
   percents = withSeparator(std::move(percents), scores, o.limit, rule(kPercentRule));
   c.names.insert(c.names.end(), names.begin(), names.end());
   c.percents.insert(c.percents.end(), percents.begin(), percents.end());
@@ -414,7 +419,7 @@ Columns burdenColumns(const FindingSlot& zat, const FillOptions& o, bool separat
   const auto& list = zat[kBurdenList];
   if (list[kListHeader][0] == 0) return c;
   std::vector<int> scores;
-  for (int k = 1; k <= kBurdenEntries; ++k) {
+  for (int k = 1; k <= lastShown(o, kBurdenEntries); ++k) {
     const auto& e = list[static_cast<std::size_t>(k - 1)];
     if (e[1] == 0) continue;
     c.names.push_back({catalogues::FAZateze(e[0], o.language), k, e[0], false});
@@ -425,7 +430,7 @@ Columns burdenColumns(const FindingSlot& zat, const FillOptions& o, bool separat
     c.percents.clear();
     return c;
   }
-  c.names = withSeparator(std::move(c.names), scores, o.limit, rule(kNameRule));
+  c.names = withSeparator(std::move(c.names), scores, o.limit, rule(o.nameRule));
   c.percents = withSeparator(std::move(c.percents), scores, o.limit, rule(kPercentRule));
   return c;
 }

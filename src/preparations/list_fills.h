@@ -76,9 +76,15 @@ struct FillOptions {
   int limit = 80;      // the separator threshold, percent
   bool marks = true;   // rows begin with the mark prefix (the preparations window)
   std::string module;  // the text catalogue module of the window ("Unit5", "Unit1")
+  // The overview windows show shorter lists with longer name rules: the last entry a list may
+  // show (0: the list's own range) and the separator of the name columns of product lines and
+  // burdens.
+  int lastEntry = 0;
+  std::size_t nameRule = kNameRule;
 };
 
-// Supplements in list order, entries 1..999 with a non-zero score, with the separator:
+// Supplements in list order, entries 1..999 (or 1..lastEntry) with a non-zero score, with the
+// separator:
 // "•  " or four blanks, one blank, "85 %  Name" (without marks: "85 %  Name").
 Rows supplementRows(const PreparationSlot& prep, const FillOptions& o, bool separators = true);
 // The stable sorts of the entries 1..999 that the lists can show (whole triples move; the 1000th
@@ -89,7 +95,7 @@ void sortByScore(PreparationSlot& prep);
 // score again (equal scores end in ascending number).
 Rows supplementRowsByNumber(PreparationSlot& working, const FillOptions& o);
 
-// Vitamins and minerals, entries 1..count, with the separator.
+// Vitamins and minerals, entries 1..count (at most lastEntry), with the separator.
 Rows vitaminRows(const FindingSlot& zat, const FillOptions& o);
 
 // The Q Informatika score as the lists show it: 0 reads as 95.
@@ -117,8 +123,9 @@ std::vector<std::string> productNames(int line, const LinePickSlot& picks, int l
 // `lineSuffix`. The separator stands between the lines' groups.
 Rows pckPrepRows(const FindingSlot& zat, const LinePickSlot& picks, const FillOptions& o, bool lineSuffix);
 
-// Burdens 1..50 with a non-zero score when the detection has any: names and "85 %". Separators in
-// both columns only with `separators` (datZatPr.dat); without it the percentage column is empty.
+// Burdens 1..50 (at most lastEntry) with a non-zero score when the detection has any: names and "85 %".
+// Separators in both columns only with `separators` (datZatPr.dat); without it the percentage column is
+// empty.
 Columns burdenColumns(const FindingSlot& zat, const FillOptions& o, bool separators);
 
 // A line of a names file by its 1-based number; empty for 0 or a number beyond the file.

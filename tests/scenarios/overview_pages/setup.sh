@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Novák with 23 detections; the first of each page has a product line.
+set -e
+. "$(dirname "$0")/../fixtures.sh"
+. "$(dirname "$0")/../prep_fixtures.sh"
+. "$(dirname "$0")/../overview_fixtures.sh"
+overview_pictures
+client 'Novák' 'Jan' '12.03.1975' 197503121
+results 197503121
+overview_detections 197503121 23
+results_findings 197503121 1 2 3:90
+results_findings 197503121 11 2 4:85
+results_findings 197503121 21 2 10:70
