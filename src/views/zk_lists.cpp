@@ -48,8 +48,16 @@ int generatedCount(const ProgramList& list) {
   return limitedCount(list[kGeneratedEntry][0]);
 }
 
+double shownMinutes(const ProgramList& list) {
+  return list[kCountEntry][1];
+}
+
 double detailChoice(const DetectionLists& lists) {
   return lists[kDetailList][kHeaderEntry][0];
+}
+
+double totalTime(const DetectionLists& lists) {
+  return lists[kMainList][kHeaderEntry][0];
 }
 
 std::vector<std::string> listRows(const DetectionLists& lists, int list, const std::string& heading,

@@ -27,8 +27,12 @@ inline constexpr int kSecondList = 2;  // list 3, Hz
 // count never reaches into the list's header.
 int shownCount(const ProgramList& list);      // s, entry 71
 int generatedCount(const ProgramList& list);  // g, entry 72
+// The minutes of the shown programs (entry 71).
+double shownMinutes(const ProgramList& list);
 // The body detail chosen at the scan (list 2 entry 73); the detail list exists when above 0.
 double detailChoice(const DetectionLists& lists);
+// The detection's total time (list 1 entry 73).
+double totalTime(const DetectionLists& lists);
 
 // The texts of the window's language the column headings use (164, 16400, 16401).
 struct ColumnTexts {

@@ -285,7 +285,7 @@ void TForm3::VyplnZmenaClick() {
     const zk::ProgramList& programs = lists[static_cast<std::size_t>(p.programs)];
     get<ui::ListBox>(p.list).SetItems(zk::listRows(lists, p.programs, heading, columns, percent));
     get<ui::Edit>(p.count).SetText(sys::IntToStr(zk::shownCount(programs)));
-    get<ui::Edit>(p.minutes).SetText(sys::IntToStr(sys::Round(programs[70][1])));
+    get<ui::Edit>(p.minutes).SetText(sys::IntToStr(sys::Round(zk::shownMinutes(programs))));
   }
 
   // A long main list scrolls down to its generated programs.
@@ -293,7 +293,8 @@ void TForm3::VyplnZmenaClick() {
   auto& frequency = get<ui::ListBox>("Frequency");
   if (zk::shownCount(mainList) > 39)
     frequency.SetItemIndex(std::min(zk::generatedCount(mainList) + 3, frequency.Count() - 1));
-  if (mainList[72][0] > 0) get<ui::Edit>("Celkovytime").SetText(sys::IntToStr(sys::Round(mainList[72][0])));
+  if (zk::totalTime(lists) > 0)
+    get<ui::Edit>("Celkovytime").SetText(sys::IntToStr(sys::Round(zk::totalTime(lists))));
 }
 
 template <int List, zk::Step S>
