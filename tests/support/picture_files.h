@@ -3,6 +3,7 @@
 // ones.
 #pragma once
 
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -26,10 +27,11 @@ inline void writeResultPictures() {
   sys::ForceDirectories("C:\\WooFqDaz9\\PicWnvt");
   auto put = [&](const std::string& path) { sys::replaceFile(path, picture); };
   for (int chakra = 0; chakra <= 7; ++chakra) put(catalogues::FACakraSOub(chakra));
-  for (int level : {0, 1, 17, 21, 25, 30, 40}) {
-    put(catalogues::FAAApoc(level));
-    put(catalogues::FAFRpoc(level));
-  }
+  // Every step of both column pictures.
+  std::set<std::string> columns;
+  for (int value = 0; value <= 255; ++value)
+    columns.insert({catalogues::FAAApoc(value), catalogues::FAFRpoc(value)});
+  for (const std::string& column : columns) put(column);
   for (std::string_view body : {"1RED", "2ORANGE", "3YELLOW", "4GREEN", "5BLUE", "6VIOLET", "7PURPLE"})
     put(folder + std::string(body) + ".jpg");
   for (std::string_view dial : {"00", "01", "02", "04", "05", "06", "07"})
