@@ -1,0 +1,321 @@
+// The overview windows in the program: the program list's marks saved at once and undone by a
+// second click; rows without an entry write nothing; a client without detections; a results file
+// replaced since opening left alone; refills asked for by the preparations window harmless while
+// the window is closed; a missing picture reported; every control inside the window.
+#include "views/overview_window.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "client_fixture.h"
+#include "program_fixture.h"
+#include "records/results_store.h"
+#include "sys/datetime.h"
+#include "sys/files.h"
+#include "ui/user_actions.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+constexpr const char* kResultsHost = "C/WooFqDaz9/ClientDatFull/197503121.dat";
+
+std::atomic<int> changes{0};
+int countChange(sys::detail::FileOp, const std::filesystem::path&) {
+  ++changes;
+  return 0;
+}
+int refuseWrites(sys::detail::FileOp op, const std::filesystem::path&) {
+  return op == sys::detail::FileOp::Create ? ENOSPC : 0;
+}
+
+// The installation's pictures as tiny files that begin as JPEG files do.
+void writePictures(const sys::TempDataRoot& root) {
+  std::vector<std::string> names = {"0uNULA",  "1uRED",    "2uORANGE", "3uYELLOW", "4uGREEN",
+                                    "5uBLUE",  "6uVIOLET", "7uPURPLE", "1RED",     "2ORANGE",
+                                    "3YELLOW", "4GREEN",   "5BLUE",    "6VIOLET",  "7PURPLE"};
+  for (int n = 0; n <= 7; ++n) {
+    names.push_back("PocetAAA" + std::to_string(n));
+    names.push_back("FreqPic" + std::to_string(n));
+    names.push_back("pict0" + std::to_string(n));
+  }
+  for (const std::string& name : names) root.put("C/WooFqDaz9/PicWnvt/" + name + ".jpg", "\xff\xd8\xff\xe0");
+}
+
+// Byte offsets of the results file (slots, lists and entries from 1).
+constexpr std::size_t findingOffset(int slot, int list, int entry, int k) {
+  return 408808 + 795 * static_cast<std::size_t>(slot - 1) + 159 * static_cast<std::size_t>(list - 1) +
+         3 * static_cast<std::size_t>(entry - 1) + static_cast<std::size_t>(k - 1);
+}
+constexpr std::size_t programOffset(int slot, int list, int entry, int k) {
+  return 8 + 5840 * static_cast<std::size_t>(slot - 1) + 1168 * static_cast<std::size_t>(list - 1) +
+         16 * static_cast<std::size_t>(entry - 1) + 8 * static_cast<std::size_t>(k - 1);
+}
+
+class OverviewWindowTest : public ::testing::Test, protected testing_fixtures::ProgramFixture {
+ protected:
+  views::OverviewWindow* window = nullptr;
+
+  // Novák with `count` detections; the first has supplements around the separator, a body
+  // detail and the two follow-up programs.
+  void openClient(int count) {
+    kit.clock.set(sys::encodeDateTime({2026, 12, 12, 10, 0, 0, 0}));
+    writePictures(root);
+    testing_fixtures::writeNovakCard();
+    auto record = std::make_unique<records::Vysledkyklient>();
+    records::clearResults(*record, kit.clock.now() - 2);
+    record->AKTt[0][0] = static_cast<std::uint8_t>(count);
+    if (count > 0) {
+      record->Vprep[0][0] = {31, 95, 0};
+      record->Vprep[0][1] = {32, 70, 0};
+      auto& chakras = record->VZAT[0][2];
+      chakras[51] = {4, 7, 0};       // follow-up program 4, Power program 7
+      chakras[52] = {7, 3, 0};       // seven chakras ranked, the third most burdened
+      record->VHL[0][1][72][0] = 2;  // body detail 2
+    }
+    root.put(kResultsHost, std::string(records::recordView(*record)));
+
+    ASSERT_NO_FATAL_FAILURE(start());
+    kit.dialogs.queueChoice(testing_fixtures::kNovakCard);
+    ui::userClick(main().get("Otevrit"));
+    window = &form<views::OverviewWindow>("Form26");
+    ASSERT_EQ(kit.dialogs.takeLog(), Lines{});
+  }
+  void open() {
+    ui::userClick(main().get("Antropie"));
+    ASSERT_TRUE(window->Visible());
+    ASSERT_EQ(kit.dialogs.takeLog(), Lines{});
+  }
+  ui::ListBox& list(const char* name) { return window->get<ui::ListBox>(name); }
+  std::uint8_t byteAt(std::size_t offset) {
+    return static_cast<std::uint8_t>(root.get(kResultsHost).at(offset));
+  }
+  double doubleAt(std::size_t offset) {
+    double d = 0;
+    std::memcpy(&d, root.get(kResultsHost).data() + offset, sizeof d);
+    return d;
+  }
+};
+
+TEST_F(OverviewWindowTest, ProgramRowsToggleTheirMarksAndSaveAtOnce) {
+  ASSERT_NO_FATAL_FAILURE(openClient(1));
+  ASSERT_NO_FATAL_FAILURE(open());
+  ASSERT_EQ(list("Frequency11").Count(), 7);
+  struct Case {
+    int row;
+    std::function<bool()> marked;
+  };
+  const Case cases[] = {
+      {1, [&] { return byteAt(findingOffset(1, 3, 52, 3)) == 1; }},
+      {2, [&] { return byteAt(findingOffset(1, 3, 53, 3)) == 1; }},
+      {4, [&] { return doubleAt(programOffset(1, 1, 73, 2)) == 1.0; }},
+      {5, [&] { return doubleAt(programOffset(1, 3, 73, 2)) == 1.0; }},
+      {6, [&] { return doubleAt(programOffset(1, 2, 73, 2)) == 1.0; }},
+  };
+  for (const Case& c : cases) {
+    ui::userClickItem(list("Frequency11"), c.row);
+    EXPECT_TRUE(c.marked()) << c.row;
+    EXPECT_EQ(list("Frequency11").Items()[static_cast<std::size_t>(c.row)].rfind("•  ", 0), 0u) << c.row;
+    ui::userClickItem(list("Frequency11"), c.row);
+    EXPECT_FALSE(c.marked()) << c.row;
+    EXPECT_EQ(list("Frequency11").Items()[static_cast<std::size_t>(c.row)].rfind("    ", 0), 0u) << c.row;
+  }
+  EXPECT_TRUE(list("Frequency11").Enabled());
+  EXPECT_EQ(kit.dialogs.takeLog(), Lines{});
+}
+
+TEST_F(OverviewWindowTest, RowsWithoutAnEntryWriteNothing) {
+  ASSERT_NO_FATAL_FAILURE(openClient(1));
+  ASSERT_NO_FATAL_FAILURE(open());
+  ASSERT_EQ(list("Frequency10").Items()[1], std::string(29, '_'));
+  const std::string before = root.get(kResultsHost);
+  changes = 0;
+  {
+    sys::detail::ScopedFileOpHook hook(countChange);
+    ui::userClickItem(list("Frequency10"), 1);  // the separator
+    ui::userClickItem(list("Frequency6"), 0);   // the empty first row
+    ui::userClickItem(list("Frequency11"), 0);  // the heading
+    ui::userClickItem(list("Frequency11"), 3);  // the empty row
+  }
+  EXPECT_EQ(changes, 0);
+  EXPECT_EQ(root.get(kResultsHost), before);
+  EXPECT_EQ(kit.dialogs.takeLog(), Lines{});
+}
+
+// Without a detection the main window keeps the button disabled; opened all the same, the window
+// shows one empty page and stores nothing but the first detection chosen.
+TEST_F(OverviewWindowTest, AClientWithoutDetectionsShowsOneEmptyPage) {
+  ASSERT_NO_FATAL_FAILURE(openClient(0));
+  EXPECT_FALSE(main().get("Antropie").Enabled());
+  window->Show();
+  window->get<ui::Button>("StartNacti").Click();
+  EXPECT_TRUE(window->Visible());
+  EXPECT_EQ(window->get<ui::ScrollBar>("DesiScr").Max(), 1);
+  EXPECT_EQ(window->moduleValue("Horindx"), "0");
+  for (int c = 1; c <= 10; ++c) EXPECT_EQ(window->get<ui::Label>("Datum" + std::to_string(c)).Caption(), "");
+  for (const char* name : {"Frequency6", "Frequency10", "FrequencyVit", "Frequency11", "Frequency3"})
+    EXPECT_EQ(list(name).Count(), 0) << name;
+  EXPECT_EQ(window->get<ui::Edit>("Pocetmereni").Text(), "Celkový počet detekcí: 0");
+  EXPECT_EQ(window->get<ui::Button>("Zavrit").Caption(), "Uložit");
+  ui::userClickItem(window->get<ui::RadioGroup>("Zvolenemereni"), 4);
+  EXPECT_EQ(window->get<ui::RadioGroup>("Zvolenemereni").ItemIndex(), 0);
+  EXPECT_EQ(root.get(kResultsHost).substr(0, 3), std::string("\0\1\1", 3));
+  EXPECT_EQ(kit.dialogs.takeLog(), Lines{});
+}
+
+struct ReplacedFile {
+  const char* what;
+  std::string content;  // "" removes the file
+  std::string markMessage;
+  std::string pageMessage;
+};
+
+// A results file that is no longer the client's record is left alone and the practitioner told,
+// for a mark and for the choice of a page.
+TEST_F(OverviewWindowTest, AResultsFileReplacedSinceOpeningIsNotWritten) {
+  ASSERT_NO_FATAL_FAILURE(openClient(12));
+  main().session().Languagem = 1;
+  ASSERT_NO_FATAL_FAILURE(open());
+  const std::string file = "\"C:\\WooFqDaz9\\ClientDatFull\\197503121.dat\"";
+  const ReplacedFile cases[] = {
+      {"shorter", std::string(1000, 'x'),
+       "The results file " + file +
+           " was replaced or damaged since the client was opened: it is 1000 bytes long instead of 908120. "
+           "The "
+           "mark was not saved and the file was left as it was. Open the client again.",
+       "The results file " + file +
+           " was replaced or damaged since the client was opened: it is 1000 bytes long instead of 908120. "
+           "The "
+           "chosen measurement was not saved and the file was left as it was. Open the client again."},
+      {"removed", "",
+       "The results file " + file +
+           " of this client no longer exists. The mark was not saved. Open the client again.",
+       "The results file " + file +
+           " of this client no longer exists. The chosen measurement was not saved. Open the client again."},
+  };
+  for (const ReplacedFile& c : cases) {
+    if (c.content.empty())
+      std::filesystem::remove(root.host(kResultsHost));
+    else
+      root.put(kResultsHost, c.content);
+    ui::userClickItem(list("Frequency10"), 0);
+    Lines expected = {c.markMessage};
+    if (c.content.empty()) expected.insert(expected.begin(), "Error Read 5 Entropie");
+    EXPECT_EQ(kit.dialogs.takeLog(), expected) << c.what;
+    EXPECT_EQ(main().store().Klientdata.Vprep[0][0][2], 0) << c.what;
+    ui::userScroll(window->get<ui::ScrollBar>("DesiScr"), 2);
+    expected.back() = c.pageMessage;
+    EXPECT_EQ(kit.dialogs.takeLog(), expected) << c.what;
+    EXPECT_EQ(std::filesystem::exists(root.host(kResultsHost)), !c.content.empty()) << c.what;
+    if (!c.content.empty()) {
+      EXPECT_EQ(root.get(kResultsHost), c.content) << c.what;
+    }
+    ui::userScroll(window->get<ui::ScrollBar>("DesiScr"), 1);
+    kit.dialogs.takeLog();
+  }
+}
+
+// A save the disk refuses leaves the old file whole and the mark in memory as it was.
+TEST_F(OverviewWindowTest, AFailedSaveChangesNothing) {
+  ASSERT_NO_FATAL_FAILURE(openClient(1));
+  ASSERT_NO_FATAL_FAILURE(open());
+  const std::string before = root.get(kResultsHost);
+  {
+    sys::detail::ScopedFileOpHook hook(refuseWrites);
+    ui::userClickItem(list("Frequency11"), 4);
+  }
+  const Lines log = kit.dialogs.takeLog();
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_EQ(log[0].rfind("Error: ", 0), 0u) << log[0];
+  EXPECT_EQ(root.get(kResultsHost), before);
+  EXPECT_EQ(main().store().Klientdata.VHL[0][0][72][1], 0.0);
+  EXPECT_EQ(main().store().vysledky[0][0][72][1], 0.0);
+  EXPECT_TRUE(list("Frequency11").Enabled());
+}
+
+// The preparations window refills both overview windows after its marks: harmless while they are
+// closed, the new mark shown while one is open.
+TEST_F(OverviewWindowTest, RefillsFromThePreparationsWindow) {
+  ASSERT_NO_FATAL_FAILURE(openClient(1));
+  auto& koruvela = form<views::OverviewWindow>("Form4");
+  changes = 0;
+  {
+    sys::detail::ScopedFileOpHook hook(countChange);
+    for (ui::Form* overview : {static_cast<ui::Form*>(window), static_cast<ui::Form*>(&koruvela)})
+      for (const char* button : {"ButtFr6", "ButtFr10", "ButtFrVit"})
+        overview->get<ui::Button>(button).Click();
+  }
+  EXPECT_EQ(changes, 0);
+  EXPECT_EQ(list("Frequency10").Count(), 0);
+  EXPECT_EQ(kit.dialogs.takeLog(), Lines{});
+
+  ASSERT_NO_FATAL_FAILURE(open());
+  ui::userClick(main().get("Preparatytlac"));
+  ui::userClickItem(form<ui::Form>("Form5").get<ui::ListBox>("Frequency6"), 1);
+  EXPECT_EQ(list("Frequency6").Items()[1], "•  Q Informatika");
+  EXPECT_EQ(kit.dialogs.takeLog(), Lines{});
+}
+
+TEST_F(OverviewWindowTest, AMissingPictureIsReported) {
+  ASSERT_NO_FATAL_FAILURE(openClient(1));
+  std::filesystem::remove(root.host("C/WooFqDaz9/PicWnvt/3uYELLOW.jpg"));
+  ui::userClick(main().get("Antropie"));
+  const Lines log = kit.dialogs.takeLog();
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_NE(log[0].find("3uYELLOW.jpg"), std::string::npos) << log[0];
+  EXPECT_TRUE(main().get("Antropie").Enabled());
+}
+
+TEST_F(OverviewWindowTest, InformationButtons) {
+  ASSERT_NO_FATAL_FAILURE(openClient(1));
+  ASSERT_NO_FATAL_FAILURE(open());
+  ui::userClick(window->get("IPrepPrep"));
+  ui::userClick(window->get("IZateze"));
+  EXPECT_EQ(kit.shell.takeLog(),
+            (Lines{"C:\\WooFqDaz9\\PicWnvt\\PreparatP.pdf", "C:\\WooFqDaz9\\PicWnvt\\ZatezP.pdf"}));
+  ui::userClick(window->get("iAkcelerace"));
+  ui::userClick(window->get("IVitMiner"));
+  ui::userClick(window->get("IPrepPrepPrep"));
+  const Lines log = kit.dialogs.takeLog();
+  ASSERT_EQ(log.size(), 3u);
+  EXPECT_EQ(log[0].rfind("Akcelerace je schopnost", 0), 0u);
+  EXPECT_EQ(log[1].rfind("Jedná se pouze o odezvu!", 0), 0u);
+  EXPECT_EQ(log[2], log[1]);
+}
+
+// Both layouts, at their size and larger: every shown control inside the window, the lists side
+// by side without overlapping, the percentages one row below the product lines.
+TEST_F(OverviewWindowTest, EveryControlInsideTheWindow) {
+  ASSERT_NO_FATAL_FAILURE(openClient(1));
+  for (const char* name : {"Form26", "Form4"}) {
+    auto& w = form<views::OverviewWindow>(name);
+    w.Show();
+    w.get<ui::Button>("StartNacti").Click();
+    for (int grow : {0, 300}) {
+      w.SetClientSize(w.ClientWidth() + grow, w.ClientHeight() + grow);
+      for (const ui::Control* c : w.controls()) {
+        if (!c->Visible() || c->kind() == ui::Kind::Timer || c->Parent()) continue;
+        EXPECT_GE(c->Left(), 0) << name << "." << c->Name();
+        EXPECT_LE(c->Left() + c->Width(), w.ClientWidth()) << name << "." << c->Name();
+        EXPECT_LE(c->Top() + c->Height(), w.ClientHeight()) << name << "." << c->Name();
+      }
+      const auto& names = w.get("Frequency6");
+      const auto& percents = w.get("Frequency7");
+      EXPECT_EQ(percents.Left() + percents.Width(), names.Left()) << name;
+      EXPECT_GT(percents.Top(), names.Top()) << name;
+      EXPECT_EQ(w.get("Frequency10").Left(), w.get("Frequency9").Left() + w.get("Frequency9").Width())
+          << name;
+    }
+  }
+  EXPECT_EQ(kit.dialogs.takeLog(), Lines{});
+}
+
+}  // namespace
