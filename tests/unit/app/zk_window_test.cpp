@@ -305,4 +305,26 @@ TEST(ZkWindowFontTest, ListFontSizeIsKept) {
   }
 }
 
+// Every shown control lies inside its panel or the window, at the designed size and on the small
+// screens' scale alike.
+TEST(ZkWindowGeometryTest, EveryControlInsideTheWindow) {
+  for (const bool small : {false, true}) {
+    ZkProgram run;
+    if (small) run.root.put("C/WooFqDaz9/ScaleWindows.dat", "");
+    ASSERT_NO_FATAL_FAILURE(run.open(4));
+    const views::TForm3& window = *run.window;
+    EXPECT_EQ(window.ClientHeight(), small ? 491 : 628);
+    for (const ui::Control* c : window.controls()) {
+      if (!c->Visible() || c->kind() == ui::Kind::Timer) continue;
+      const ui::Panel* panel = c->Parent();
+      const int width = panel ? panel->Width() : window.ClientWidth();
+      const int height = panel ? panel->Height() : window.ClientHeight();
+      EXPECT_GE(c->Left(), 0) << c->Name() << (small ? " small" : "");
+      EXPECT_GE(c->Top(), 0) << c->Name() << (small ? " small" : "");
+      EXPECT_LE(c->Left() + c->Width(), width) << c->Name() << (small ? " small" : "");
+      EXPECT_LE(c->Top() + c->Height(), height) << c->Name() << (small ? " small" : "");
+    }
+  }
+}
+
 }  // namespace
