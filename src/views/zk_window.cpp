@@ -162,8 +162,21 @@ std::string TForm3::moduleValue(const std::string& name) const {
   return values_.lookup(name);
 }
 
-zk::DetectionLists& TForm3::shownLists() const {
+zk::DetectionLists& TForm3::workingLists() const {
   return store().vysledky[static_cast<std::size_t>(Aktz - 1)];
+}
+
+bool TForm3::stillShown() const {
+  return ui::control<ui::Edit>(app(), "Form1", "PRSAdresaData").Text() == shownFile_ &&
+         store().Klientdata.Vdatum[static_cast<std::size_t>(Aktz - 1)] == shownDate_;
+}
+
+void TForm3::dropStale() {
+  const std::string file = shownFile_;
+  clearLists();
+  shownFile_.clear();
+  Close();
+  app().dialogs().message(ui::fillIn(FATisk(kClientChanged), {file}));
 }
 
 void TForm3::FormCreate() {
@@ -250,11 +263,13 @@ void TForm3::FrequLanguaClick() {
     Aktz = static_cast<int>(slot);
     s.Aktz = static_cast<std::uint8_t>(Aktz);
     s.vysledky = s.Klientdata.VHL;
-    DatumKleint = sys::DateToStr(s.Klientdata.Vdatum[static_cast<std::size_t>(Aktz - 1)]);
+    lists_ = workingLists();
+    shownDate_ = s.Klientdata.Vdatum[static_cast<std::size_t>(Aktz - 1)];
+    DatumKleint = sys::DateToStr(shownDate_);
     if (DatumKleint.size() > 40) DatumKleint.resize(40);
     if (sys::FileExists(kFirstPicture))
-      get<ui::Image>("Image1").LoadFromFile(
-          kPictures + zk::levelPicture(zk::generatedCount(shownLists()[zk::kMainList])));
+      get<ui::Image>("Image1").LoadFromFile(kPictures +
+                                            zk::levelPicture(zk::generatedCount(lists_[zk::kMainList])));
     shownFile_ = results;
   }
   VyplnZmenaClick();
@@ -268,7 +283,7 @@ void TForm3::VyplnZmenaClick() {
   if (shownFile_.empty()) return;
   get<ui::ListBox>("Frequency5").Add(FATisk(31) + " " + FATisk(32) + DatumKleint);
 
-  const zk::DetectionLists& lists = shownLists();
+  const zk::DetectionLists& lists = lists_;
   const zk::ColumnTexts columns{FATisk(164), FATisk(16400), FATisk(16401)};
   const bool percent = core::settings::exists("ProcZobr.dat");
   const double detail = zk::detailChoice(lists);
@@ -304,12 +319,17 @@ void TForm3::countClick() {
 
 void TForm3::changeCount(int list, zk::Step step) {
   if (shownFile_.empty()) return;
-  if (zk::applyStep(shownLists(), list, step)) VyplnZmenaClick();
+  if (!stillShown()) return dropStale();
+  if (!zk::applyStep(lists_, list, step)) return;
+  workingLists() = lists_;
+  VyplnZmenaClick();
 }
 
 void TForm3::MaximaClick() {
   if (shownFile_.empty()) return;
-  zk::applyMaximum(shownLists());
+  if (!stillShown()) return dropStale();
+  zk::applyMaximum(lists_);
+  workingLists() = lists_;
   VyplnZmenaClick();
 }
 
@@ -338,21 +358,16 @@ void TForm3::ZavritClick() {
     Close();
     return;
   }
-  records::ResultsStore& s = store();
-  const std::string results = ui::control<ui::Edit>(app(), "Form1", "PRSAdresaData").Text();
-  if (results != shownFile_) {
-    // Another client was opened meanwhile: its record must not take this detection's lists.
-    app().dialogs().message(ui::fillIn(FATisk(kClientChanged), {shownFile_}));
-    clearLists();
-    shownFile_.clear();
-    Close();
-    return;
-  }
+  if (!stillShown()) return dropStale();
   // A file deleted or replaced since it was read is left alone; the counts stay in the working
   // array until the practitioner opens the client again.
+  const std::string results = shownFile_;
   if (!core::stillWritable(app(), results, sizeof(records::Vysledkyklient), FATisk(kResultsMissing),
                            FATisk(kResultsReplaced)))
     return;
+  records::ResultsStore& s = store();
+  // The counts as shown, also when another window has refilled the working array meanwhile.
+  workingLists() = lists_;
   auto before = std::make_unique<records::ProgramLists>(s.Klientdata.VHL);
   s.Klientdata.VHL = s.vysledky;
   try {

@@ -43,15 +43,25 @@ class TForm3 : public ui::Form {
  private:
   std::string FATisk(int volba) const;
   records::ResultsStore& store() const { return main_.store(); }
-  zk::DetectionLists& shownLists() const;
+  // The working array's lists of the shown detection.
+  zk::DetectionLists& workingLists() const;
   void clearLists();
+  // True while the main window still holds the client and the detection this window shows: a
+  // client opened or a scan made meanwhile must not take this detection's counts.
+  bool stillShown() const;
+  // Tells the practitioner that the counts are not stored, and closes.
+  void dropStale();
   void changeCount(int list, zk::Step step);
 
   core::Session& session_;
   preparations::MainWindowState main_;
   ui::ValueTable values_;
-  // The results file of the detection on show; empty while the window shows none.
+  // The results file and the date of the detection on show, and its lists as this window shows
+  // them: the working array may be refilled from the file by another window meanwhile. The file
+  // is empty while the window shows no detection.
   std::string shownFile_;
+  double shownDate_ = 0;
+  zk::DetectionLists lists_{};
 };
 
 }  // namespace views

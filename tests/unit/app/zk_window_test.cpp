@@ -271,6 +271,40 @@ TEST_F(ZkWindowTest, AnotherClientOpenedMeanwhileTakesNothing) {
   EXPECT_EQ(exports, 0);
 }
 
+// Another window refilling the working array from the file (the results panel does) takes
+// nothing from the counts the window shows: Zavrit stores them.
+TEST_F(ZkWindowTest, AWorkingArrayRefilledMeanwhileKeepsTheShownCounts) {
+  ASSERT_NO_FATAL_FAILURE(open(4));
+  click("Plus1F");
+  EXPECT_EQ(main().store().vysledky[0][0][70][0], 6);
+  main().get<ui::Button>("ZapsatFr").Click();
+  ASSERT_EQ(main().store().vysledky[0][0][70][0], 5);
+  click("Plus1S");
+  EXPECT_EQ(text("Poc_nalez"), "6");
+  EXPECT_EQ(main().store().vysledky[0][0][70][0], 6);
+  click("Zavrit");
+  const std::string file = root.get(kResultsHost);
+  EXPECT_EQ(storedValue(file, 1, 71, 1), 6);
+  EXPECT_EQ(storedValue(file, 3, 71, 1), 3);
+  EXPECT_EQ(kit.dialogs.takeLog(), Lines{});
+}
+
+// A scan stores a new detection in the slot the window shows: the window's counts belong to the
+// detection before it and go nowhere.
+TEST_F(ZkWindowTest, ADetectionReplacedMeanwhileTakesNothing) {
+  ASSERT_NO_FATAL_FAILURE(open(4));
+  const std::string before = root.get(kResultsHost);
+  click("Plus1F");
+  main().store().Klientdata.Vdatum[0] += 1;
+  click("Maxima");
+  const Lines log = kit.dialogs.takeLog();
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_EQ(log[0].rfind("Mezitím byl otevřen jiný klient", 0), 0u) << log[0];
+  EXPECT_FALSE(window->Visible());
+  EXPECT_EQ(root.get(kResultsHost), before);
+  EXPECT_EQ(exports, 0);
+}
+
 struct FontCase {
   const char* stored;  // nullptr: no file
   int shown;
