@@ -339,6 +339,27 @@ TEST(ZkWindowFontTest, ListFontSizeIsKept) {
   }
 }
 
+struct ColourCase {
+  std::vector<const char*> markers;
+  ui::Color colour;
+};
+
+// The window's colour: teal or grey in the Mirt edition, else navy when dark, else light blue.
+TEST(ZkWindowColourTest, EditionAndDarkMarkers) {
+  const ColourCase cases[] = {
+      {{}, 16746240},
+      {{"DarkColor.dat"}, ui::clNavy},
+      {{"VVnvt.DLL"}, ui::clTeal},
+      {{"VVnvt.DLL", "DarkColor.dat"}, ui::clGray},
+  };
+  for (const ColourCase& c : cases) {
+    ZkProgram run;
+    for (const char* marker : c.markers) run.root.put(std::string("C/WooFqDaz9/") + marker, "");
+    ASSERT_NO_FATAL_FAILURE(run.open(0));
+    EXPECT_EQ(run.window->GetColor(), c.colour) << c.markers.size();
+  }
+}
+
 // Every shown control lies inside its panel or the window, at the designed size and on the small
 // screens' scale alike.
 TEST(ZkWindowGeometryTest, EveryControlInsideTheWindow) {
