@@ -26,7 +26,7 @@ namespace views {
 namespace {
 
 constexpr const char* kModule = "Unit3";
-// The standard edition's colour of this window (a light blue), and its dark one.
+// The standard edition's colour of this window: a light blue.
 constexpr ui::Color kStandardColour = 16746240;
 constexpr const char* kFontFile = "datZoomAddFr.dat";
 constexpr int kDefaultListFont = 8;
