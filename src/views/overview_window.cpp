@@ -57,7 +57,7 @@ constexpr std::size_t kProductLineRule = 25;
 constexpr std::size_t kBurdenRule = 20;
 
 // Designed geometry at 96 pixels per inch.
-constexpr int kDesignedWidth = 1064;
+constexpr int kDesignedWidth = 1134;
 constexpr int kDesignedHeight = 660;
 constexpr int kMinimumHeight = 600;
 constexpr int kMargin = 4;
@@ -109,7 +109,8 @@ void buildControls(ui::Form& f) {
   b.display("Pocetmereni", {kMargin, 3, 230, 21}, &top);
   b.display("Volbamereni", {238, 3, 210, 21}, &top);
   b.scroll("DesiScr", {460, 5, 200, 17}, 1, 1, 1, &top);
-  b.label("DesiTxtx", {666, 6, 70, 16}, &top);
+  // Light on the dark title panel.
+  b.label("DesiTxtx", {666, 6, 70, 16}, &top).SetFontColor(ui::clWhite);
 
   for (const char* caption : {"Dattxt", "RelatZ", "Zatez", "Detaipopis", "Preparat", "Frekv1", "Frekv"})
     b.label(caption, {kMargin, 30, kCaptionColumn - 6, 16});
@@ -388,18 +389,30 @@ void OverviewWindow::layout() {
     columns.push_back({"FrequencyPckPrep", 318});
   else
     columns.insert(columns.end(), {{"Frequency7", 38}, {"Frequency6", 130}, {"Frequency9", 150}});
-  columns.insert(columns.end(), {{"Frequency10", 160}, {"FrequencyVit", 140}});
+  columns.insert(columns.end(), {{"Frequency10", 180}, {"FrequencyVit", 190}});
   if (config_.findings)
     columns.insert(columns.end(),
                    {{"Frequency11", 150}, {"Frequency3", 118}, {"Frequency4", 34}, {"Panel3", 136}});
+  // A window narrower than the columns (a small screen) narrows the lists alike; the program
+  // list and the chakra panel keep their width for the panels they carry.
+  auto keepsWidth = [](const char* name) {
+    return std::string(name) == "Frequency11" || std::string(name) == "Panel3";
+  };
+  int fixed = 0, flexible = 0;
+  for (const Column& col : columns) (keepsWidth(col.name) ? fixed : flexible) += px(col.width);
+  const double narrowing =
+      std::clamp(static_cast<double>(W - 2 * margin - fixed) / std::max(flexible, 1), 0.2, 1.0);
+  auto listWidth = [&](const Column& col) {
+    return keepsWidth(col.name) ? px(col.width) : static_cast<int>(px(col.width) * narrowing);
+  };
   int blockWidth = 0;
-  for (const Column& col : columns) blockWidth += px(col.width);
+  for (const Column& col : columns) blockWidth += listWidth(col);
   int x = W > 1.05 * blockWidth ? (W - blockWidth) / 2 : margin;
   const int blockLeft = x;
   const int row = px(13 * ScaleFontTXTSec / 8);
   const int qPicture = px(40);
   for (const Column& col : columns) {
-    const int width = px(col.width);
+    const int width = listWidth(col);
     const std::string name = col.name;
     if (name == "Frequency7") {
       c(name).SetBounds(x, listTop + row, width, listHeight - qPicture - px(4) - row);

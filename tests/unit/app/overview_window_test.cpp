@@ -291,28 +291,36 @@ TEST_F(OverviewWindowTest, InformationButtons) {
   EXPECT_EQ(log[2], log[1]);
 }
 
-// Both layouts, at their size and larger: every shown control inside the window, the lists side
-// by side without overlapping, the percentages one row below the product lines.
+// Both layouts, at their size and larger, with the state-after group and on a small screen:
+// every shown control inside the window or its panel, the lists side by side, the percentages one
+// row below the product lines.
 TEST_F(OverviewWindowTest, EveryControlInsideTheWindow) {
   ASSERT_NO_FATAL_FAILURE(openClient(1));
-  for (const char* name : {"Form26", "Form4"}) {
-    auto& w = form<views::OverviewWindow>(name);
-    w.Show();
-    w.get<ui::Button>("StartNacti").Click();
-    for (int grow : {0, 300}) {
-      w.SetClientSize(w.ClientWidth() + grow, w.ClientHeight() + grow);
-      for (const ui::Control* c : w.controls()) {
-        if (!c->Visible() || c->kind() == ui::Kind::Timer || c->Parent()) continue;
-        EXPECT_GE(c->Left(), 0) << name << "." << c->Name();
-        EXPECT_LE(c->Left() + c->Width(), w.ClientWidth()) << name << "." << c->Name();
-        EXPECT_LE(c->Top() + c->Height(), w.ClientHeight()) << name << "." << c->Name();
+  for (const char* marker : {"", "PredViz.dat", "ScaleWindows.dat"}) {
+    if (*marker) root.put(std::string("C/WooFqDaz9/") + marker, "");
+    for (const char* name : {"Form26", "Form4"}) {
+      auto& w = form<views::OverviewWindow>(name);
+      w.Show();
+      w.get<ui::Button>("StartNacti").Click();
+      const std::string where = std::string(name) + " " + marker;
+      EXPECT_EQ(w.get("Panel5").Visible(), name == std::string("Form26") && *marker) << where;
+      for (int grow : {0, 300}) {
+        w.SetClientSize(w.ClientWidth() + grow, w.ClientHeight() + grow);
+        for (const ui::Control* c : w.controls()) {
+          if (!c->Visible() || c->kind() == ui::Kind::Timer) continue;
+          const int width = c->Parent() ? c->Parent()->Width() : w.ClientWidth();
+          const int height = c->Parent() ? c->Parent()->Height() : w.ClientHeight();
+          EXPECT_GE(c->Left(), 0) << where << "." << c->Name();
+          EXPECT_LE(c->Left() + c->Width(), width) << where << "." << c->Name();
+          EXPECT_LE(c->Top() + c->Height(), height) << where << "." << c->Name();
+        }
+        const auto& names = w.get("Frequency6");
+        const auto& percents = w.get("Frequency7");
+        EXPECT_EQ(percents.Left() + percents.Width(), names.Left()) << where;
+        EXPECT_GT(percents.Top(), names.Top()) << where;
+        EXPECT_EQ(w.get("Frequency10").Left(), w.get("Frequency9").Left() + w.get("Frequency9").Width())
+            << where;
       }
-      const auto& names = w.get("Frequency6");
-      const auto& percents = w.get("Frequency7");
-      EXPECT_EQ(percents.Left() + percents.Width(), names.Left()) << name;
-      EXPECT_GT(percents.Top(), names.Top()) << name;
-      EXPECT_EQ(w.get("Frequency10").Left(), w.get("Frequency9").Left() + w.get("Frequency9").Width())
-          << name;
     }
   }
   EXPECT_EQ(kit.dialogs.takeLog(), Lines{});
