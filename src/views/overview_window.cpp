@@ -61,7 +61,7 @@ constexpr int kDesignedWidth = 1134;
 constexpr int kDesignedHeight = 660;
 constexpr int kMinimumHeight = 600;
 constexpr int kMargin = 4;
-constexpr int kCaptionColumn = 84;
+constexpr int kCaptionColumn = 120;
 constexpr int kTitleHeight = 28;
 constexpr int kButtonRow = 28;
 constexpr int kChakraPictures = 7;
@@ -132,14 +132,14 @@ void buildControls(ui::Form& f) {
   b.add<ui::Image>("Cakrpic11", {kMargin, 580, 40, 40});
 
   auto& acceleration = b.add<ui::Panel>("Panel4", {0, 0, 150, 78});
-  b.display("Edit2", {2, 2, 92, 21}, &acceleration);
-  b.display("StavPR", {96, 2, 50, 21}, &acceleration);
+  b.display("Edit2", {2, 2, 102, 21}, &acceleration);
+  b.display("StavPR", {106, 2, 40, 21}, &acceleration);
   b.add<ui::Image>("Image1", {2, 26, 48, 48}, &acceleration);
   b.add<ui::Image>("PocNpic0", {56, 26, 30, 48}, &acceleration);
   b.add<ui::Button>("iAkcelerace", {122, 50, 24, 24}, &acceleration).SetCaption("i");
   auto& after = b.add<ui::Panel>("Panel5", {0, 0, 150, 76});
-  b.display("Edit3", {2, 2, 92, 21}, &after);
-  b.display("StavPO", {96, 2, 50, 21}, &after);
+  b.display("Edit3", {2, 2, 102, 21}, &after);
+  b.display("StavPO", {106, 2, 40, 21}, &after);
   b.add<ui::Image>("Imgakt", {2, 26, 48, 48}, &after);
 
   auto& chakras = b.add<ui::Panel>("Panel3", {0, 0, 136, 270});
