@@ -486,6 +486,7 @@ void OverviewWindow::StartNactiClick() {
   setCompactView(core::settings::exists("PckPrep.dat"));
 
   NactSoubClick();
+  shownPath_ = resultsPath();
   const int n = detections();
   {
     quiet_ = true;
@@ -528,6 +529,13 @@ void OverviewWindow::showPage(int p) {
 
 void OverviewWindow::DesiScrChange() {
   if (quiet_) return;
+  if (!sameClient()) {
+    // The page of the client shown stays.
+    quiet_ = true;
+    sys::ScopeExit loud([this] { quiet_ = false; });
+    get<ui::ScrollBar>("DesiScr").SetPosition((Dolindx - 1) / kPageColumns + 1);
+    return;
+  }
   showPage(page());
 }
 
@@ -535,6 +543,10 @@ void OverviewWindow::ZvolenemereniClick() {
   if (quiet_) return;
   auto& choice = get<ui::RadioGroup>("Zvolenemereni");
   const int item = std::max(choice.ItemIndex(), 0);
+  if (!sameClient()) {
+    setChoice(Aktz - Dolindx);
+    return;
+  }
   NactSoubClick();
   auto& aktt = store().Klientdata.AKTt[0];
   const int chosen = chosenDetection(detections(), aktt[2], item);
@@ -556,9 +568,15 @@ void OverviewWindow::NactSoubClick() {
   records::fillWorkingCopies(store());
 }
 
+bool OverviewWindow::sameClient() {
+  if (resultsPath() == shownPath_) return true;
+  if (!shownPath_.empty()) app().dialogs().message(ui::fillIn(FATisk(9422), {shownPath_}));
+  return false;
+}
+
 bool OverviewWindow::saveResults(int missingText, int wrongSizeText) {
   const std::string path = resultsPath();
-  if (path.empty()) return false;
+  if (path.empty() || path != shownPath_) return false;
   if (!core::stillWritable(app(), path, sizeof(records::Vysledkyklient), FATisk(missingText),
                            FATisk(wrongSizeText)))
     return false;
@@ -637,6 +655,7 @@ void OverviewWindow::fillLowerArea() {
   std::string date = sys::DateToStr(store().Klientdata.Vdatum[static_cast<std::size_t>(Aktz - 1)]);
   if (date.size() > 40) date.resize(40);
   DatumKleint = date;
+  shownDate_ = store().Klientdata.Vdatum[static_cast<std::size_t>(Aktz - 1)];
   VyplSPODNIClick();
 }
 
@@ -803,6 +822,7 @@ void OverviewWindow::toggleMark(MarkList which, const char* control) {
 
   list.SetEnabled(false);
   sys::ScopeExit enable([&list] { list.SetEnabled(true); });
+  if (!sameClient()) return;
   NactSoubClick();
   const std::string path = resultsPath();
   if (path.empty()) return;
@@ -810,6 +830,11 @@ void OverviewWindow::toggleMark(MarkList which, const char* control) {
 
   records::ResultsStore& s = store();
   const std::size_t slot = static_cast<std::size_t>(Aktz - 1);
+  // A scan since the fill has moved the detections: the row may name another detection's entry.
+  if (s.Klientdata.Vdatum[slot] != shownDate_) {
+    app().dialogs().message(FATisk(9423));
+    return;
+  }
   auto& working = s.VVZAT[slot];
   auto& stored = s.Klientdata.VZAT[slot];
   // The mark in the working copy and in the stored record, which agree after the refresh.

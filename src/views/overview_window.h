@@ -99,6 +99,9 @@ class OverviewWindow : public ui::Form {
   // The results record into the client's file; false (and nothing written) without a client or
   // when the file is no longer the one read.
   bool saveResults(int missingText, int wrongSizeText);
+  // True while the main window holds the client this window shows; otherwise tells the
+  // practitioner that nothing is saved.
+  bool sameClient();
   // The refills other windows ask for do nothing while this window is not showing a detection.
   bool canFill() const;
   void showList(const char* name, const preparations::Rows& rows);
@@ -121,6 +124,9 @@ class OverviewWindow : public ui::Form {
   bool quiet_ = false;    // the program moves the scroll bar or the column choice
   bool filling_ = false;  // opening: the window fills its lists while hidden
   bool scaled_ = false;
+  // The client and detection the window shows: its results file and the detection's date.
+  std::string shownPath_;
+  double shownDate_ = 0;
   // The rows of the clickable lists, for mapping a click to its entry.
   preparations::Rows supplementRows_, productLineRows_, vitaminRows_, programRows_;
 };

@@ -20,6 +20,7 @@
 #include "records/results_store.h"
 #include "sys/datetime.h"
 #include "sys/files.h"
+#include "sys/text_file.h"
 #include "ui/user_actions.h"
 
 namespace {
@@ -221,6 +222,57 @@ TEST_F(OverviewWindowTest, AResultsFileReplacedSinceOpeningIsNotWritten) {
     ui::userScroll(window->get<ui::ScrollBar>("DesiScr"), 1);
     kit.dialogs.takeLog();
   }
+}
+
+// The overview still shows Novák while the main window has opened another client, or a scan has
+// put a new detection where the shown one was: nothing is written and the practitioner is told.
+TEST_F(OverviewWindowTest, NothingIsWrittenForAClientOrDetectionNoLongerShown) {
+  ASSERT_NO_FATAL_FAILURE(openClient(12));
+  ASSERT_NO_FATAL_FAILURE(open());
+  const std::string novak = root.get(kResultsHost);
+
+  main().store().Klientdata.Vdatum[0] += 1;  // as a scan stores a new detection 1
+  ui::userClickItem(list("Frequency10"), 0);
+  EXPECT_EQ(kit.dialogs.takeLog(),
+            Lines{"Zobrazená detekce byla mezitím nahrazena novou. Označení nebylo uloženo. "
+                  "Zavřete přehled a otevřete jej znovu."});
+  EXPECT_EQ(root.get(kResultsHost), novak);
+  main().store().Klientdata.Vdatum[0] -= 1;
+
+  std::vector<std::string> card = {"Dvorak",
+                                   "Petr",
+                                   "01.02.1980",
+                                   "",
+                                   "",
+                                   "",
+                                   "",
+                                   "",
+                                   "01.12.2026",
+                                   "",
+                                   "Dvorak Petr 01021980",
+                                   "",
+                                   "Dvorak Petr 01021980",
+                                   "F",
+                                   "198002011"};
+  card.resize(25);
+  sys::writeLines("C:\\NelvoTherapy\\QDBZ5\\Dvorak Petr 01021980.txt", card);
+  root.put("C/WooFqDaz9/ClientDatFull/198002011.dat", novak);
+  kit.dialogs.queueChoice("C:\\NelvoTherapy\\QDBZ5\\Dvorak Petr 01021980.txt");
+  ui::userClick(main().get("Otevrit"));
+  ASSERT_EQ(kit.dialogs.takeLog(), Lines{});
+  const std::string dvorak = root.get("C/WooFqDaz9/ClientDatFull/198002011.dat");
+  const std::string message =
+      "Mezitím byl otevřen jiný klient. Přehled ukazuje detekce souboru výsledků "
+      "„C:\\WooFqDaz9\\ClientDatFull\\197503121.dat“; nic nebylo uloženo. Zavřete přehled a otevřete jej "
+      "znovu.";
+  ui::userClickItem(list("Frequency10"), 0);
+  ui::userScroll(window->get<ui::ScrollBar>("DesiScr"), 2);
+  ui::userClickItem(window->get<ui::RadioGroup>("Zvolenemereni"), 3);
+  EXPECT_EQ(kit.dialogs.takeLog(), (Lines{message, message, message}));
+  EXPECT_EQ(window->get<ui::ScrollBar>("DesiScr").Position(), 1);
+  EXPECT_EQ(window->get<ui::RadioGroup>("Zvolenemereni").ItemIndex(), 0);
+  EXPECT_EQ(root.get(kResultsHost), novak);
+  EXPECT_EQ(root.get("C/WooFqDaz9/ClientDatFull/198002011.dat"), dvorak);
 }
 
 // A save the disk refuses leaves the old file whole and the mark in memory as it was.
