@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "client_fixture.h"
@@ -324,6 +325,35 @@ TEST_F(OverviewWindowTest, AMissingPictureIsReported) {
   ASSERT_EQ(log.size(), 1u);
   EXPECT_NE(log[0].find("3uYELLOW.jpg"), std::string::npos) << log[0];
   EXPECT_TRUE(main().get("Antropie").Enabled());
+}
+
+// The title panels take the edition's colour, the Koruvela window always the Koruvela one.
+TEST_F(OverviewWindowTest, TitlePanelColours) {
+  ASSERT_NO_FATAL_FAILURE(openClient(1));
+  struct Case {
+    std::vector<const char*> markers;
+    ui::Color standard, koruvela;
+  };
+  const Case cases[] = {
+      {{}, 0xD77800, ui::clTeal},
+      {{"DarkColor.dat"}, ui::clNavy, ui::clGray},
+      {{"VVnvt.DLL"}, ui::clTeal, ui::clTeal},
+      {{"VVnvt.DLL", "DarkColor.dat"}, ui::clGray, ui::clGray},
+  };
+  for (const Case& c : cases) {
+    for (const char* marker : {"DarkColor.dat", "VVnvt.DLL"})
+      std::filesystem::remove(root.host(std::string("C/WooFqDaz9/") + marker));
+    for (const char* marker : c.markers) root.put(std::string("C/WooFqDaz9/") + marker, "");
+    for (const auto& [name, colour] : {std::pair{"Form26", c.standard}, std::pair{"Form4", c.koruvela}}) {
+      auto& w = form<views::OverviewWindow>(name);
+      w.Show();
+      w.get<ui::Button>("StartNacti").Click();
+      EXPECT_EQ(w.get("Panel1").GetColor(), colour) << name << " " << c.markers.size();
+      EXPECT_EQ(w.get("Panel2").GetColor(), colour) << name << " " << c.markers.size();
+      EXPECT_EQ(w.GetColor(), ui::clWhite) << name;
+    }
+  }
+  EXPECT_EQ(kit.dialogs.takeLog(), Lines{});
 }
 
 TEST_F(OverviewWindowTest, InformationButtons) {
