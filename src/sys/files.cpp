@@ -447,6 +447,41 @@ std::string readFile(const std::string& path) {
   return bytes;
 }
 
+namespace {
+FileStamp stampOf(const struct stat& st) {
+  return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
+          static_cast<std::uint64_t>(st.st_size),
+          static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
+          static_cast<std::int64_t>(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec};
+}
+}  // namespace
+
+FileStamp stampOfHost(const fs::path& host) {
+  struct stat st {};
+  if (::stat(host.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
+  return stampOf(st);
+}
+
+FileHead readFileHead(const std::string& path, std::size_t count) {
+  FileHead head;
+  head.host = toHost(path);
+  const int raw = ::open(head.host.c_str(), O_RDONLY | O_CLOEXEC);
+  if (raw < 0) {
+    const int error = errno;
+    if (error == ENOENT) throw IoError(folderExists(head.host.parent_path()) ? 2 : 3, path);
+    throw IoError(detail::ioCodeFromErrno(error, false), path);
+  }
+  Fd owned(raw);
+  struct stat st {};
+  if (::fstat(raw, &st) != 0 || !S_ISREG(st.st_mode)) throw IoError(5, path);
+  head.stamp = stampOf(st);
+  head.bytes.resize(std::min<std::size_t>(count, static_cast<std::size_t>(st.st_size)));
+  std::size_t got = 0;
+  readExactly(raw, 0, head.bytes.data(), head.bytes.size(), path, got);
+  head.bytes.resize(got);
+  return head;
+}
+
 std::string readFileRange(const std::string& path, std::uint64_t offset, std::size_t count) {
   Fd owned(openForReading(path));
   std::string bytes(count, '\0');

@@ -40,6 +40,25 @@ std::string readFile(const std::string& path);
 // count bytes from offset; throws IoError(100) when the file is shorter, else as readFile.
 std::string readFileRange(const std::string& path, std::uint64_t offset, std::size_t count);
 
+// Who a file is and how it was when looked at: the same stamp means the same file, unchanged.
+struct FileStamp {
+  std::uint64_t device = 0, inode = 0, size = 0;
+  std::int64_t modified = 0, changed = 0;  // nanoseconds
+  bool operator==(const FileStamp&) const = default;
+  bool exists() const { return inode != 0; }
+};
+// The stamp of a host file (links followed); an empty stamp when it is missing or not a file.
+FileStamp stampOfHost(const std::filesystem::path& host);
+
+// Up to `count` bytes from the start of a file, with its host path and its stamp as it was read.
+// Throws as readFile.
+struct FileHead {
+  std::string bytes;
+  std::filesystem::path host;
+  FileStamp stamp;
+};
+FileHead readFileHead(const std::string& path, std::size_t count);
+
 // Replaces the whole file atomically: a temporary file in the same folder is written, flushed to
 // disk and renamed over the target. On any failure the temporary file is removed, the old file is
 // left whole, and IoError is thrown: 3 when the folder does not exist, 5 when access is denied or

@@ -1,9 +1,12 @@
 #include "ui/control.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <unordered_map>
 
 #include "sys/errors.h"
 #include "sys/files.h"
+#include "sys/paths.h"
 #include "sys/text_file.h"
 #include "ui/application.h"
 #include "ui/form.h"
@@ -526,17 +529,38 @@ bool isPicture(const std::string& bytes) {
 }
 }  // namespace
 
+namespace {
+// Pictures already checked, by the data root and the path the program names them by: windows
+// load the same pictures again with every refill (a page of the overview loads dozens), and the
+// very same file, unchanged, needs no second look.
+struct CheckedPicture {
+  std::filesystem::path host;
+  sys::FileStamp stamp;
+};
+std::unordered_map<std::string, CheckedPicture>& checkedPictures() {
+  static std::unordered_map<std::string, CheckedPicture> pictures;
+  return pictures;
+}
+}  // namespace
+
 std::string checkedPicture(const std::string& windowsPath) {
-  std::string bytes;
+  std::string key = sys::dataRoot().string();
+  key += '\n';
+  key += windowsPath;
+  auto& known = checkedPictures();
+  if (auto found = known.find(key); found != known.end()) {
+    if (sys::stampOfHost(found->second.host) == found->second.stamp) return windowsPath;
+    known.erase(found);
+  }
+  sys::FileHead head;
   try {
     // Only the first bytes tell the kind of a picture.
-    const std::int64_t size = sys::FileSize(windowsPath);
-    if (size < 0) throw sys::IoError(2, windowsPath);
-    bytes = sys::readFileRange(windowsPath, 0, static_cast<std::size_t>(std::min<std::int64_t>(size, 8)));
+    head = sys::readFileHead(windowsPath, 8);
   } catch (const std::exception&) {
     throw PictureError("Cannot open file \"" + windowsPath + "\". The system cannot find the file specified");
   }
-  if (!isPicture(bytes)) throw PictureError("Unsupported picture format (" + windowsPath + ")");
+  if (!isPicture(head.bytes)) throw PictureError("Unsupported picture format (" + windowsPath + ")");
+  known.insert_or_assign(std::move(key), CheckedPicture{std::move(head.host), head.stamp});
   return windowsPath;
 }
 

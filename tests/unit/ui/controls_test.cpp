@@ -123,6 +123,30 @@ TEST_F(ControlsTest, MissingOrUnreadablePictureThrowsPictureError) {
   EXPECT_EQ(form.Obrazek.Picture(), "c:\\woofqdaz9\\LOGO.png");
 }
 
+// A picture is looked at closely once; loaded again it is taken as checked only while it is the
+// very same file, unchanged, under the same data root.
+TEST_F(ControlsTest, APictureLoadedAgainIsCheckedAgainOnceItChanged) {
+  const std::filesystem::path folder = root.path() / "C" / "WooFqDaz9";
+  std::filesystem::create_directories(folder);
+  const char* picture = "C:\\WooFqDaz9\\state.jpg";
+  auto write = [&](const char* bytes) { std::ofstream(folder / "state.jpg", std::ios::trunc) << bytes; };
+  write("\xff\xd8\xff\xe0 first");
+  form.Obrazek.LoadFromFile(picture);
+  form.Obrazek.LoadFromFile(picture);
+
+  write("plain text now");
+  EXPECT_THROW(form.Obrazek.LoadFromFile(picture), ui::PictureError) << "rewritten in place";
+  write("\xff\xd8\xff\xe0 again");
+  form.Obrazek.LoadFromFile(picture);
+  std::filesystem::remove(folder / "state.jpg");
+  EXPECT_THROW(form.Obrazek.LoadFromFile(picture), ui::PictureError) << "removed";
+
+  write("\xff\xd8\xff\xe0 back");
+  form.Obrazek.LoadFromFile(picture);
+  sys::TempDataRoot other;
+  EXPECT_THROW(form.Obrazek.LoadFromFile(picture), ui::PictureError) << "another data root";
+}
+
 }  // namespace
 
 namespace {
