@@ -502,7 +502,7 @@ void OverviewWindow::StartNactiClick() {
   saveResults(9421, 9420);
 
   setChoice(0);
-  VynulVSEClick();
+  clearAll(false);
   get<ui::Label>("DesiTxtx").SetCaption(catalogues::FADesiZv(1));
   VyplVRCHClick();
   fillLowerArea();
@@ -521,7 +521,7 @@ void OverviewWindow::showPage(int p) {
   aktt[2] = static_cast<std::uint8_t>(Dolindx);
   saveResults(9421, 9420);
   setChoice(0);
-  VynulVSEClick();
+  clearAll(false);
   get<ui::Label>("DesiTxtx").SetCaption(catalogues::FADesiZv(p));
   VyplVRCHClick();
   fillLowerArea();
@@ -553,7 +553,7 @@ void OverviewWindow::ZvolenemereniClick() {
   aktt[1] = static_cast<std::uint8_t>(chosen);
   if (chosen != aktt[2] + item) setChoice(0);
   saveResults(9421, 9420);
-  clearLowerArea();
+  clearLowerArea(false);
   get<ui::Label>("DesiTxtx").SetCaption(catalogues::FADesiZv(page()));
   fillLowerArea();
 }
@@ -587,41 +587,58 @@ bool OverviewWindow::saveResults(int missingText, int wrongSizeText) {
 
 // --- The strip ---------------------------------------------------------------------------------
 
+// A picture already shown from the same file is not read again: a page change keeps most of
+// them, and each load reads the file.
 void OverviewWindow::loadPicture(const std::string& control, const std::string& path) {
   auto& image = get<ui::Image>(control);
   if (path.empty())
     image.ClearPicture();
-  else
+  else if (image.Picture() != path)
     image.LoadFromFile(path);
 }
 
+void OverviewWindow::stripPictures(int c, const std::string& chakra, const std::string& level,
+                                   const std::string& programs) {
+  if (!config_.fullStrip) return;
+  loadPicture(column("Cakrpic", c), chakra);
+  loadPicture(column("PocNpic", c), level);
+  loadPicture(column("FrekvPic", c), programs);
+}
+
 void OverviewWindow::VynulVSEClick() {
+  clearAll(true);
+}
+
+// The fills that follow a clearing set every picture themselves, so they ask it to leave them.
+void OverviewWindow::clearAll(bool pictures) {
   for (int c = 1; c <= kPageColumns; ++c) {
     for (const char* name : kStripLabels) get<ui::Label>(column(name, c)).SetCaption("");
     get<ui::ListBox>(column("VysledFr", c)).Clear();
-    if (config_.fullStrip) {
-      loadPicture(column("Cakrpic", c), catalogues::FACakraSOub(0));
-      loadPicture(column("PocNpic", c), catalogues::FAAApoc(0));
-      loadPicture(column("FrekvPic", c), catalogues::FAFRpoc(0));
-    }
+    if (pictures)
+      stripPictures(c, catalogues::FACakraSOub(0), catalogues::FAAApoc(0), catalogues::FAFRpoc(0));
   }
-  clearLowerArea();
+  clearLowerArea(pictures);
   for (const char* name : kHeaderEdits) get<ui::Edit>(name).Clear();
   get<ui::Button>("Zavrit").SetCaption("");
   if (config_.preparationsButton) get<ui::Button>("Preparatytlac").SetCaption("");
 }
 
-void OverviewWindow::clearLowerArea() {
+void OverviewWindow::clearLowerPictures() {
+  loadPicture("Cakrpic11", catalogues::FAQInfsoub(0));
+  if (!config_.findings) return;
+  for (int k = 1; k <= kChakraPictures; ++k) loadPicture(column("CakraPic", k), catalogues::FACakraSOub(0));
+  loadPicture("PocNpic0", catalogues::FAAApoc(0));
+  get<ui::Image>("ImgCakry").ClearPicture();
+}
+
+void OverviewWindow::clearLowerArea(bool pictures) {
   for (const char* name : kLists) get<ui::ListBox>(name).Clear();
   supplementRows_.clear();
   productLineRows_.clear();
   vitaminRows_.clear();
   programRows_.clear();
-  loadPicture("Cakrpic11", catalogues::FAQInfsoub(0));
+  if (pictures) clearLowerPictures();
   if (config_.findings) {
-    for (int k = 1; k <= kChakraPictures; ++k) loadPicture(column("CakraPic", k), catalogues::FACakraSOub(0));
-    loadPicture("PocNpic0", catalogues::FAAApoc(0));
-    get<ui::Image>("ImgCakry").ClearPicture();
     for (const char* name : {"StavPR", "StavPO"}) get<ui::Edit>(name).Clear();
     for (const char* name : {"Zatizenacakra", "Zcakra"}) get<ui::Label>(name).SetCaption("");
   }
@@ -636,9 +653,7 @@ void OverviewWindow::VyplVRCHClick() {
     get<ui::Label>(column("Prepprv", zp2)).SetCaption(col.productLine);
     pompatog = col.productLine;
     if (!config_.fullStrip) continue;
-    loadPicture(column("Cakrpic", zp2), col.chakraPicture);
-    loadPicture(column("PocNpic", zp2), col.levelPicture);
-    loadPicture(column("FrekvPic", zp2), col.programsPicture);
+    stripPictures(zp2, col.chakraPicture, col.levelPicture, col.programsPicture);
     get<ui::Label>(column("PocA", zp2)).SetCaption(col.detail);
     get<ui::Label>(column("StavP", zp2)).SetCaption(col.level);
     get<ui::Label>(column("PrgPow", zp2)).SetCaption(col.powerProgram);
@@ -646,6 +661,8 @@ void OverviewWindow::VyplVRCHClick() {
     zp1 = static_cast<int>(col.frequencies.size());
     get<ui::ListBox>(column("VysledFr", zp2)).SetItems(col.frequencies);
   }
+  for (int c = std::max(Horindx - Dolindx + 2, 1); c <= kPageColumns; ++c)
+    stripPictures(c, catalogues::FACakraSOub(0), catalogues::FAAApoc(0), catalogues::FAFRpoc(0));
 }
 
 // --- The lower area ------------------------------------------------------------------------------
@@ -670,6 +687,7 @@ void OverviewWindow::VyplSPODNIClick() {
   get<ui::Edit>("Edit2").SetText(FATisk(10));
   if (n == 0) {
     // Nothing stored: the lists stay empty rather than show an empty slot as a detection.
+    clearLowerPictures();
     if (config_.findings)
       for (const char* name : {"Image1", "Imgakt"})
         loadPicture(name, std::string(kPictureFolder) + "pict00.jpg");
@@ -681,11 +699,11 @@ void OverviewWindow::VyplSPODNIClick() {
     ButtFr11Click();
     const auto& chakras = zat()[kChakraList];
     const int ranked = std::min<int>(chakras[kListHeader][0], kChakraPictures);
-    for (int k = 1; k <= ranked; ++k)
+    for (int k = 1; k <= kChakraPictures; ++k)
       loadPicture(column("CakraPic", k),
-                  catalogues::FACakraSOub(chakras[static_cast<std::size_t>(k - 1)][0]));
-    if (sys::FileExists(std::string(kPictureFolder) + "7PURPLE.jpg"))
-      loadPicture("ImgCakry", bodyPicture(chakra));
+                  catalogues::FACakraSOub(k <= ranked ? chakras[static_cast<std::size_t>(k - 1)][0] : 0));
+    loadPicture("ImgCakry",
+                sys::FileExists(std::string(kPictureFolder) + "7PURPLE.jpg") ? bodyPicture(chakra) : "");
     preparations::FillOptions o = options();
     o.lastEntry = kShownBurdens;
     o.nameRule = kBurdenRule;
@@ -697,8 +715,7 @@ void OverviewWindow::VyplSPODNIClick() {
     showList("Frequency3", burdens.names);
     showList("Frequency4", burdens.percents);
   }
-  if (const int colour = zat()[kChakraList][kQColourEntry][0]; colour != 0)
-    loadPicture("Cakrpic11", catalogues::FAQInfsoub(colour));
+  loadPicture("Cakrpic11", catalogues::FAQInfsoub(zat()[kChakraList][kQColourEntry][0]));
   ButtFr10Click();
   ButtFrVitClick();
   if (get("FrequencyPckPrep").Visible())

@@ -109,7 +109,11 @@ class OverviewWindow : public ui::Form {
   void setChoice(int item);
   void showPage(int page);
   void fillLowerArea();
-  void clearLowerArea();
+  void clearAll(bool pictures);
+  void clearLowerArea(bool pictures);
+  void clearLowerPictures();
+  // The three pictures of strip column c (the full strip only).
+  void stripPictures(int c, const std::string& chakra, const std::string& level, const std::string& programs);
   void setCompactView(bool compact);
   void applyColours();
   void applyFonts();

@@ -11,3 +11,4 @@ overview_detections 197503121 23
 results_findings 197503121 1 2 3:90
 results_findings 197503121 11 2 4:85
 results_findings 197503121 21 2 10:70
+overview_state 197503121 23 30 3 70 80
