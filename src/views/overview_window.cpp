@@ -170,7 +170,6 @@ OverviewWindow::OverviewWindow(ui::Application& app, core::Session& session,
     : ui::Form(app, overviewConfig(layout).form),
       session_(session),
       main_(std::move(main)),
-      layout_(layout),
       config_(overviewConfig(layout)),
       values_{
           ui::valueRow("Dolindx", Dolindx),

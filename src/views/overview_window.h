@@ -122,7 +122,6 @@ class OverviewWindow : public ui::Form {
 
   core::Session& session_;
   preparations::MainWindowState main_;
-  OverviewLayout layout_;
   const OverviewConfig& config_;
   ui::ValueTable values_;
   bool quiet_ = false;    // the program moves the scroll bar or the column choice
