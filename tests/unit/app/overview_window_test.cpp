@@ -79,9 +79,15 @@ class OverviewWindowTest : public ::testing::Test, protected testing_fixtures::P
       record->Vprep[0][0] = {31, 95, 0};
       record->Vprep[0][1] = {32, 70, 0};
       auto& chakras = record->VZAT[0][2];
-      chakras[51] = {4, 7, 0};       // follow-up program 4, Power program 7
-      chakras[52] = {7, 3, 0};       // seven chakras ranked, the third most burdened
-      record->VHL[0][1][72][0] = 2;  // body detail 2
+      chakras[51] = {4, 7, 0};             // follow-up program 4, Power program 7
+      chakras[52] = {7, 3, 0};             // seven chakras ranked, the third most burdened
+      record->VHL[0][1][72][0] = 2;        // body detail 2
+      record->VZAT[0][1][0] = {3, 90, 0};  // product lines Joalis and Energy around the separator
+      record->VZAT[0][1][1] = {4, 60, 0};
+      record->VZAT[0][1][52][0] = 2;
+      record->VZAT[0][4][0] = {1, 90, 0};  // two vitamins around the separator
+      record->VZAT[0][4][1] = {2, 60, 0};
+      record->VZAT[0][4][52][0] = 2;
     }
     root.put(kResultsHost, std::string(records::recordView(*record)));
 
@@ -131,6 +137,36 @@ TEST_F(OverviewWindowTest, ProgramRowsToggleTheirMarksAndSaveAtOnce) {
     EXPECT_EQ(list("Frequency11").Items()[static_cast<std::size_t>(c.row)].rfind("    ", 0), 0u) << c.row;
   }
   EXPECT_TRUE(list("Frequency11").Enabled());
+  EXPECT_EQ(kit.dialogs.takeLog(), Lines{});
+}
+
+// A row below a separator marks the entry after it; each list's mark lands in its own byte.
+TEST_F(OverviewWindowTest, RowsBelowTheSeparatorMarkTheirOwnEntry) {
+  ASSERT_NO_FATAL_FAILURE(openClient(1));
+  ASSERT_NO_FATAL_FAILURE(open());
+  ASSERT_EQ(list("Frequency6").Items(),
+            (Lines{"", "    Q Informatika", "    Joalis", std::string(25, '_'), "    Energy"}));
+  ASSERT_EQ(list("FrequencyVit").Count(), 3);
+  struct Case {
+    const char* list;
+    int row;
+    std::size_t mark;
+  };
+  const Case cases[] = {
+      {"Frequency6", 4, findingOffset(1, 2, 2, 3)},
+      {"Frequency6", 1, findingOffset(1, 3, 50, 3)},
+      {"FrequencyVit", 2, findingOffset(1, 5, 2, 3)},
+  };
+  for (const Case& c : cases) {
+    const std::string before = root.get(kResultsHost);
+    ui::userClickItem(list(c.list), c.row);
+    const std::string after = root.get(kResultsHost);
+    EXPECT_EQ(static_cast<std::uint8_t>(after.at(c.mark)), 1) << c.list << " " << c.row;
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < after.size(); ++i) differing += before[i] != after[i];
+    EXPECT_EQ(differing, 1u) << c.list << " " << c.row;
+    EXPECT_EQ(list(c.list).Items()[static_cast<std::size_t>(c.row)].rfind("•  ", 0), 0u) << c.list;
+  }
   EXPECT_EQ(kit.dialogs.takeLog(), Lines{});
 }
 
