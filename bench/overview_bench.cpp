@@ -1,5 +1,5 @@
 // The overview window on a client with a full history: 70 detections (69 made by the program's own
-// scans a day apart, the oldest copied once more into the last slot, which no scan fills), every
+// scans two days apart, the oldest copied once more into the last slot, which no scan fills), every
 // picture loaded from its file. Opening the window (the strip, the lower area, the saved choice)
 // should cost at most three times reading the client's two results files (BM_ReadClientFiles), a
 // page change at most twice. The waits of the window pass in virtual time.

@@ -1,6 +1,7 @@
 #include "views/overview_window.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -220,6 +221,7 @@ OverviewWindow::OverviewWindow(ui::Application& app, core::Session& session,
                       {"IZateze", &OverviewWindow::IZatezeClick},
                       {"IPrepPrep", &OverviewWindow::IPrepPrepClick},
                       {"", &OverviewWindow::FormResize, ui::Event::Resize},
+                      {"", &OverviewWindow::FormClose, ui::Event::Close},
                   });
   // What this layout does not show stays hidden for good.
   if (!config_.findings)
@@ -495,10 +497,10 @@ void OverviewWindow::StartNactiClick() {
   Horindx = std::min(n, kPageColumns);
   Dolindx = 1;
   auto& aktt = store().Klientdata.AKTt[0];
+  storedChoice_ = fileChoice();
   aktt[1] = 1;
   aktt[2] = 1;
   ui::control<ui::Edit>(app(), "Form1", "PRSKamKoukam").Clear();
-  saveResults(9421, 9420);
 
   setChoice(0);
   clearAll(false);
@@ -518,7 +520,6 @@ void OverviewWindow::showPage(int p) {
   auto& aktt = store().Klientdata.AKTt[0];
   aktt[1] = static_cast<std::uint8_t>(Dolindx);
   aktt[2] = static_cast<std::uint8_t>(Dolindx);
-  saveResults(9421, 9420);
   setChoice(0);
   clearAll(false);
   get<ui::Label>("DesiTxtx").SetCaption(catalogues::FADesiZv(p));
@@ -551,7 +552,6 @@ void OverviewWindow::ZvolenemereniClick() {
   const int chosen = chosenDetection(detections(), aktt[2], item);
   aktt[1] = static_cast<std::uint8_t>(chosen);
   if (chosen != aktt[2] + item) setChoice(0);
-  saveResults(9421, 9420);
   clearLowerArea(false);
   get<ui::Label>("DesiTxtx").SetCaption(catalogues::FADesiZv(page()));
   fillLowerArea();
@@ -582,6 +582,33 @@ bool OverviewWindow::saveResults(int missingText, int wrongSizeText) {
   records::writeResults(path, store().Klientdata);
   core::waitForFile(*this, path);
   return true;
+}
+
+void OverviewWindow::saveChoice() {
+  if (shownPath_.empty()) return;
+  const auto& aktt = store().Klientdata.AKTt[0];
+  const std::array<std::uint8_t, 2> choice{aktt[1], aktt[2]};
+  // Only for the client and the detections the window has shown: another client, or a scan
+  // since, has a choice of its own.
+  const std::size_t slot = static_cast<std::size_t>(Aktz - 1);
+  if (resultsPath() != shownPath_ || store().Klientdata.Vdatum[slot] != shownDate_) return;
+  if (choice == storedChoice_) return;
+  // Tried once: a file refused is not tried again as the window closes.
+  storedChoice_ = choice;
+  saveResults(9421, 9420);
+}
+
+std::array<std::uint8_t, 2> OverviewWindow::fileChoice() const {
+  const std::string path = resultsPath();
+  // The selected detection and the page's first, bytes 1 and 2 of the file; none read, none known.
+  if (path.empty() || sys::FileSize(path) != static_cast<std::int64_t>(sizeof(records::Vysledkyklient)))
+    return {};
+  const std::string head = sys::readFileRange(path, 0, 3);
+  return {static_cast<std::uint8_t>(head[1]), static_cast<std::uint8_t>(head[2])};
+}
+
+void OverviewWindow::FormClose() {
+  saveChoice();
 }
 
 // --- The strip ---------------------------------------------------------------------------------
@@ -934,6 +961,7 @@ void OverviewWindow::toggleMark(MarkList which, const char* control) {
     throw;
   }
   core::waitForFile(*this, path);
+  storedChoice_ = {s.Klientdata.AKTt[0][1], s.Klientdata.AKTt[0][2]};
 
   switch (which) {
     case MarkList::Supplements:
@@ -1004,6 +1032,7 @@ void OverviewWindow::ZavritClick() {
   auto& close = get<ui::Button>("Zavrit");
   close.Hide();
   sys::ScopeExit showAgain([&close] { close.Show(); });
+  saveChoice();
   if (config_.findings) {
     for (const char* name : {"StavPR", "StavPO"}) get<ui::Edit>(name).Clear();
     get<ui::Edit>("Edit2").SetText(FATisk(10));

@@ -3,6 +3,8 @@
 // layout's differences are data.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 
 #include "preparations/list_fills.h"
@@ -44,6 +46,7 @@ class OverviewWindow : public ui::Form {
 
   void FormCreate();
   void FormResize();
+  void FormClose();
   std::string moduleValue(const std::string& name) const;
 
   // Subroutines, clicked by name (the main window, the preparations window).
@@ -99,6 +102,12 @@ class OverviewWindow : public ui::Form {
   // The results record into the client's file; false (and nothing written) without a client or
   // when the file is no longer the one read.
   bool saveResults(int missingText, int wrongSizeText);
+  // The page and column chosen, written when the window closes (a mark's save takes it along):
+  // paging through the detections writes nothing, and what the choice is for, the detection the
+  // results panel and the next opening show, is read from memory until then.
+  void saveChoice();
+  // The choice as the client's file holds it.
+  std::array<std::uint8_t, 2> fileChoice() const;
   // True while the main window holds the client this window shows; otherwise tells the
   // practitioner that nothing is saved.
   bool sameClient();
@@ -130,6 +139,8 @@ class OverviewWindow : public ui::Form {
   // The client and detection the window shows: its results file and the detection's date.
   std::string shownPath_;
   double shownDate_ = 0;
+  // The choice as the results file holds it.
+  std::array<std::uint8_t, 2> storedChoice_{};
   // The rows of the clickable lists, for mapping a click to its entry.
   preparations::Rows supplementRows_, productLineRows_, vitaminRows_, programRows_;
 };

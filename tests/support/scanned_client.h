@@ -1,8 +1,8 @@
-// Novák with detections the program itself made: his card, then `count` scans a day apart, each
-// opened and scanned as a practitioner does, the last one at `lastDay` (a day and a time). With
-// `pathogens` the pathogen scan is switched on, so the client has his pathogen file too. The program runs
-// headless on the current data root and is gone afterwards; the root keeps its files. Header
-// only, for the tests and benchmarks of the result windows.
+// Novák with detections the program itself made: his card, then `count` scans two days apart (a scan a day or
+// less after the last one stores only its frequencies), each opened and scanned as a practitioner does, the
+// last one at `lastDay` (a day and a time). With `pathogens` the pathogen scan is switched on, so the client
+// has his pathogen file too. The program runs headless on the current data root and is gone afterwards; the
+// root keeps its files. Header only, for the tests and benchmarks of the result windows.
 #pragma once
 
 #include <algorithm>
@@ -14,6 +14,7 @@
 #include "app/program.h"
 #include "client_fixture.h"
 #include "records/results_store.h"
+#include "sys/file_commit.h"
 #include "sys/files.h"
 #include "sys/text_file.h"
 #include "ui/headless.h"
@@ -36,7 +37,7 @@ inline void layOutScannedClient(int count, double lastDay, bool pathogens = true
   if (!kit.app.dispatch([&] { program.start(); })) throw std::runtime_error("the program did not start");
   app::TForm1& main = *program.mainWindow();
   for (int day = count - 1; day >= 0; --day) {
-    kit.clock.set(lastDay - day);
+    kit.clock.set(lastDay - 2.0 * day);
     kit.dialogs.queueChoice(kNovakCard);
     const bool done = kit.app.dispatch([&] {
       main.get<ui::Button>("Otevrit").Click();
@@ -46,6 +47,11 @@ inline void layOutScannedClient(int count, double lastDay, bool pathogens = true
     for (const std::string& line : log)
       if (!done || line.rfind("Error", 0) == 0) throw std::runtime_error("a scan failed: " + line);
   }
+  if (main.store().Klientdata.AKTt[0][0] != std::min(count, records::kSlots - 1))
+    throw std::runtime_error("the scans stored " + std::to_string(main.store().Klientdata.AKTt[0][0]) +
+                             " detections, not " + std::to_string(count));
+  // The last scan's files are made durable beside the program; the caller may copy them.
+  sys::waitForCommits();
 }
 
 }  // namespace testing_fixtures

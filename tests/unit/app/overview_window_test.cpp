@@ -162,11 +162,49 @@ TEST_F(OverviewWindowTest, RowsBelowTheSeparatorMarkTheirOwnEntry) {
     ui::userClickItem(list(c.list), c.row);
     const std::string after = root.get(kResultsHost);
     EXPECT_EQ(static_cast<std::uint8_t>(after.at(c.mark)), 1) << c.list << " " << c.row;
+    // The choice of the opening (detection 1 on page 1) goes along with the first mark.
+    EXPECT_EQ(after.substr(0, 3), std::string("\1\1\1", 3));
     std::size_t differing = 0;
-    for (std::size_t i = 0; i < after.size(); ++i) differing += before[i] != after[i];
+    for (std::size_t i = 3; i < after.size(); ++i) differing += before[i] != after[i];
     EXPECT_EQ(differing, 1u) << c.list << " " << c.row;
     EXPECT_EQ(list(c.list).Items()[static_cast<std::size_t>(c.row)].rfind("•  ", 0), 0u) << c.list;
   }
+  EXPECT_EQ(kit.dialogs.takeLog(), Lines{});
+}
+
+// Paging and choosing a column change no file; the choice is stored once, as the window closes,
+// and a window closed on the choice the file already holds writes nothing.
+TEST_F(OverviewWindowTest, TheChoiceIsStoredWhenTheWindowCloses) {
+  ASSERT_NO_FATAL_FAILURE(openClient(12));
+  root.put(kResultsHost, root.get(kResultsHost).replace(1, 2, std::string("\1\1", 2)));
+  ASSERT_NO_FATAL_FAILURE(open());
+  const std::string before = root.get(kResultsHost);
+  changes = 0;
+  {
+    sys::detail::ScopedFileOpHook hook(countChange);
+    ui::userScroll(window->get<ui::ScrollBar>("DesiScr"), 2);
+    ui::userClickItem(window->get<ui::RadioGroup>("Zvolenemereni"), 1);
+    ui::userScroll(window->get<ui::ScrollBar>("DesiScr"), 1);
+  }
+  EXPECT_EQ(changes, 0);
+  EXPECT_EQ(root.get(kResultsHost), before);
+  ui::userScroll(window->get<ui::ScrollBar>("DesiScr"), 2);
+  ui::userClickItem(window->get<ui::RadioGroup>("Zvolenemereni"), 1);
+  ui::userClick(window->get("Zavrit"));
+  const std::string after = root.get(kResultsHost);
+  EXPECT_EQ(after.substr(0, 3), std::string("\x0c\x0c\x0b", 3));
+  EXPECT_EQ(after.substr(3), before.substr(3));
+
+  ASSERT_NO_FATAL_FAILURE(open());
+  ui::userClick(window->get("Zavrit"));
+  changes = 0;
+  {
+    sys::detail::ScopedFileOpHook hook(countChange);
+    ASSERT_NO_FATAL_FAILURE(open());
+    ui::userClick(window->get("Zavrit"));
+  }
+  EXPECT_EQ(changes, 0);
+  EXPECT_EQ(root.get(kResultsHost).substr(0, 3), std::string("\x0c\1\1", 3));
   EXPECT_EQ(kit.dialogs.takeLog(), Lines{});
 }
 
@@ -189,7 +227,7 @@ TEST_F(OverviewWindowTest, RowsWithoutAnEntryWriteNothing) {
 }
 
 // Without a detection the main window keeps the button disabled; opened all the same, the window
-// shows one empty page and stores nothing but the first detection chosen.
+// shows one empty page and stores nothing but the first detection chosen, when it closes.
 TEST_F(OverviewWindowTest, AClientWithoutDetectionsShowsOneEmptyPage) {
   ASSERT_NO_FATAL_FAILURE(openClient(0));
   EXPECT_FALSE(main().get("Antropie").Enabled());
@@ -205,6 +243,9 @@ TEST_F(OverviewWindowTest, AClientWithoutDetectionsShowsOneEmptyPage) {
   EXPECT_EQ(window->get<ui::Button>("Zavrit").Caption(), "Uložit");
   ui::userClickItem(window->get<ui::RadioGroup>("Zvolenemereni"), 4);
   EXPECT_EQ(window->get<ui::RadioGroup>("Zvolenemereni").ItemIndex(), 0);
+  EXPECT_EQ(root.get(kResultsHost).substr(0, 3), std::string("\0\1\0", 3));
+  ui::userClick(window->get("Zavrit"));
+  EXPECT_FALSE(window->Visible());
   EXPECT_EQ(root.get(kResultsHost).substr(0, 3), std::string("\0\1\1", 3));
   EXPECT_EQ(kit.dialogs.takeLog(), Lines{});
 }
@@ -217,12 +258,13 @@ struct ReplacedFile {
 };
 
 // A results file that is no longer the client's record is left alone and the practitioner told,
-// for a mark and for the choice of a page.
+// for a mark at once, and for the choice of a page when the window closes (paging writes nothing).
 TEST_F(OverviewWindowTest, AResultsFileReplacedSinceOpeningIsNotWritten) {
   ASSERT_NO_FATAL_FAILURE(openClient(12));
   main().session().Languagem = 1;
   ASSERT_NO_FATAL_FAILURE(open());
   const std::string file = "\"C:\\WooFqDaz9\\ClientDatFull\\197503121.dat\"";
+  const std::string original = root.get(kResultsHost);
   const ReplacedFile cases[] = {
       {"shorter", std::string(1000, 'x'),
        "The results file " + file +
@@ -250,14 +292,19 @@ TEST_F(OverviewWindowTest, AResultsFileReplacedSinceOpeningIsNotWritten) {
     EXPECT_EQ(kit.dialogs.takeLog(), expected) << c.what;
     EXPECT_EQ(main().store().Klientdata.Vprep[0][0][2], 0) << c.what;
     ui::userScroll(window->get<ui::ScrollBar>("DesiScr"), 2);
-    expected.back() = c.pageMessage;
+    EXPECT_EQ(kit.dialogs.takeLog(), c.content.empty() ? Lines{"Error Read 5 Entropie"} : Lines{}) << c.what;
+    ui::userClick(window->get("Zavrit"));
+    // The results panel, refilled as the window closes, finds no file either.
+    expected = {c.pageMessage};
+    if (c.content.empty()) expected.push_back("Error Data to ZapsatFr");
     EXPECT_EQ(kit.dialogs.takeLog(), expected) << c.what;
+    EXPECT_FALSE(window->Visible()) << c.what;
     EXPECT_EQ(std::filesystem::exists(root.host(kResultsHost)), !c.content.empty()) << c.what;
     if (!c.content.empty()) {
       EXPECT_EQ(root.get(kResultsHost), c.content) << c.what;
     }
-    ui::userScroll(window->get<ui::ScrollBar>("DesiScr"), 1);
-    kit.dialogs.takeLog();
+    root.put(kResultsHost, original);
+    ASSERT_NO_FATAL_FAILURE(open());
   }
 }
 
