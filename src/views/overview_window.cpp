@@ -613,13 +613,11 @@ void OverviewWindow::FormClose() {
 
 // --- The strip ---------------------------------------------------------------------------------
 
-// A picture already shown from the same file is not read again: a page change keeps most of
-// them, and each load reads the file.
 void OverviewWindow::loadPicture(const std::string& control, const std::string& path) {
   auto& image = get<ui::Image>(control);
   if (path.empty())
     image.ClearPicture();
-  else if (image.Picture() != path)
+  else
     image.LoadFromFile(path);
 }
 
