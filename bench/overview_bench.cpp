@@ -8,6 +8,7 @@
 // first change on disk to the last (the write, its sync and the rename; the folder's last sync is
 // not in it), so that the window's own work is the rest.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <atomic>
 #include <chrono>
@@ -130,6 +131,10 @@ void BM_OpenOverview(benchmark::State& state) {
   std::int64_t saveNs = 0;
   for (auto _ : state) measuredRound([&] { ui::userClick(open); }, saves, saveNs);
   reportSaves(state, saves, saveNs);
+  // The whole process's peak so far, the window open: the program, its client and the runner.
+  struct rusage usage {};
+  ::getrusage(RUSAGE_SELF, &usage);
+  state.counters["peak_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
   if (const std::string fault = run.fault(); !fault.empty()) state.SkipWithError(fault.c_str());
 }
 BENCHMARK(BM_OpenOverview)->Unit(benchmark::kMillisecond)->UseRealTime();
