@@ -37,7 +37,8 @@ inline void layOutScannedClient(int count, double lastDay, bool pathogens = true
   if (!kit.app.dispatch([&] { program.start(); })) throw std::runtime_error("the program did not start");
   app::TForm1& main = *program.mainWindow();
   for (int day = count - 1; day >= 0; --day) {
-    kit.clock.set(lastDay - 2.0 * day);
+    // A few minutes earlier each time: the generator is seeded by the time of day.
+    kit.clock.set(lastDay - 2.0 * day - day * 7.0 / 1440.0);
     kit.dialogs.queueChoice(kNovakCard);
     const bool done = kit.app.dispatch([&] {
       main.get<ui::Button>("Otevrit").Click();
