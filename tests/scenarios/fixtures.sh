@@ -151,3 +151,11 @@ results_date() {  # IDENT SLOT DATETIME
   poke "C/WooFqDaz9/ClientDatFull/$1.dat" $((907560 + 8 * ($2 - 1))) \
     "$(double_bytes_of $((days * 86400 + seconds)) 86400)"
 }
+
+# The counts of list LIST in detection SLOT: the programs shown, their minutes, the programs
+# generated (entries 71 and 72 of the list).
+results_counts() {  # IDENT SLOT LIST SHOWN MINUTES GENERATED
+  results_value "$1" "$2" "$3" 71 1 "$4"
+  results_value "$1" "$2" "$3" 71 2 "$5"
+  results_value "$1" "$2" "$3" 72 1 "$6"
+}

@@ -34,3 +34,12 @@ overview_state() {  # IDENT SLOT LEVEL CHAKRA BEFORE AFTER
   results_finding "$1" "$2" 3 51 1 "$5"
   results_finding "$1" "$2" 3 51 2 "$6"
 }
+
+# Novák with COUNT detections (see overview_detections) and the overview's pictures: where every
+# overview scenario starts.
+overview_novak() {  # COUNT
+  overview_pictures
+  client 'Novák' 'Jan' '12.03.1975' 197503121
+  results 197503121
+  overview_detections 197503121 "$1"
+}

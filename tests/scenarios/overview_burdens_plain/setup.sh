@@ -3,8 +3,5 @@ set -e
 . "$(dirname "$0")/../fixtures.sh"
 . "$(dirname "$0")/../prep_fixtures.sh"
 . "$(dirname "$0")/../overview_fixtures.sh"
-overview_pictures
-client 'Novák' 'Jan' '12.03.1975' 197503121
-results 197503121
-overview_detections 197503121 1
+overview_novak 1
 results_findings 197503121 1 1 5:95 12:81 3:60

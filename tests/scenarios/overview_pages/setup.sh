@@ -4,10 +4,7 @@ set -e
 . "$(dirname "$0")/../fixtures.sh"
 . "$(dirname "$0")/../prep_fixtures.sh"
 . "$(dirname "$0")/../overview_fixtures.sh"
-overview_pictures
-client 'Novák' 'Jan' '12.03.1975' 197503121
-results 197503121
-overview_detections 197503121 23
+overview_novak 23
 results_findings 197503121 1 2 3:90
 results_findings 197503121 11 2 4:85
 results_findings 197503121 21 2 10:70

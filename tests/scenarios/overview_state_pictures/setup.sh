@@ -3,10 +3,7 @@ set -e
 . "$(dirname "$0")/../fixtures.sh"
 . "$(dirname "$0")/../prep_fixtures.sh"
 . "$(dirname "$0")/../overview_fixtures.sh"
-overview_pictures
-client 'Novák' 'Jan' '12.03.1975' 197503121
-results 197503121
-overview_detections 197503121 7
+overview_novak 7
 a=0
 for before in 100 80 79 70 69 65 64; do
   a=$((a + 1))

@@ -3,16 +3,11 @@
 # of its 5.
 set -e
 . "$(dirname "$0")/../fixtures.sh"
-counts() {  # LIST SHOWN MINUTES GENERATED
-  results_value 197503121 1 "$1" 71 1 "$2"
-  results_value 197503121 1 "$1" 71 2 "$3"
-  results_value 197503121 1 "$1" 72 1 "$4"
-}
 client 'Novák' 'Jan' '12.03.1975' 197503121
 results 197503121 '\x01\x01'
 results_date 197503121 1 '2026-12-10 11:00:00'
 results_programs 197503121 1 1 1.5:3 2.5:4 10:5
-counts 1 1 3 3
+results_counts 197503121 1 1 1 3 3
 results_programs 197503121 1 3 100:10 200:20 300:30 400:40 500:50
-counts 3 2 30 5
+results_counts 197503121 1 3 2 30 5
 results_value 197503121 1 1 73 1 33
