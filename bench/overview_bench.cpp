@@ -20,6 +20,7 @@
 #include "app/main_window/main_window.h"
 #include "app/program.h"
 #include "client_fixture.h"
+#include "file_changes.h"
 #include "picture_files.h"
 #include "records/results_store.h"
 #include "scanned_client.h"
@@ -36,39 +37,10 @@ constexpr const char* kResults = "C:\\WooFqDaz9\\ClientDatFull\\197503121.dat";
 constexpr const char* kPathogens = "C:\\WooFqDaz9\\ClientDatFull\\197503121.dtt";
 constexpr int kStored = 70;
 
-struct Changes {
-  std::atomic<long> renames{0};
-  std::atomic<std::int64_t> first{0};
-  std::atomic<std::int64_t> last{0};
-} changes;
-
-int noteChange(sys::detail::FileOp op, const std::filesystem::path&) {
-  const std::int64_t now = std::chrono::steady_clock::now().time_since_epoch().count();
-  std::int64_t none = 0;
-  changes.first.compare_exchange_strong(none, now);
-  changes.last = now;
-  if (op == sys::detail::FileOp::Rename) ++changes.renames;
-  return 0;
-}
-
-// Runs one timed round of `act` and adds what it changed on disk to the totals.
-template <class Act>
-void measuredRound(Act&& act, long& saves, std::int64_t& saveNs) {
-  changes.renames = 0;
-  changes.first = 0;
-  changes.last = 0;
-  {
-    sys::detail::ScopedFileOpHook hook(noteChange);
-    act();
-  }
-  saves += changes.renames;
-  saveNs += changes.last - changes.first;
-}
-
-void reportSaves(benchmark::State& state, long saves, std::int64_t saveNs) {
+void reportSaves(benchmark::State& state, const bench_support::FileChanges& changes) {
   using benchmark::Counter;
-  state.counters["saves"] = Counter(static_cast<double>(saves), Counter::kAvgIterations);
-  state.counters["save_ms"] = Counter(static_cast<double>(saveNs) / 1e6, Counter::kAvgIterations);
+  state.counters["saves"] = Counter(static_cast<double>(changes.renames), Counter::kAvgIterations);
+  state.counters["save_ms"] = Counter(static_cast<double>(changes.spanNs) / 1e6, Counter::kAvgIterations);
 }
 
 double today() {
@@ -127,10 +99,9 @@ struct OpenOverview {
 void BM_OpenOverview(benchmark::State& state) {
   OpenOverview run;
   ui::Button& open = run.program.mainWindow()->get<ui::Button>("Antropie");
-  long saves = 0;
-  std::int64_t saveNs = 0;
-  for (auto _ : state) measuredRound([&] { ui::userClick(open); }, saves, saveNs);
-  reportSaves(state, saves, saveNs);
+  bench_support::FileChanges changes;
+  for (auto _ : state) changes += bench_support::watchFileChanges([&] { ui::userClick(open); });
+  reportSaves(state, changes);
   // The whole process's peak so far, the window open: the program, its client and the runner.
   struct rusage usage {};
   ::getrusage(RUSAGE_SELF, &usage);
@@ -144,13 +115,12 @@ void BM_PageChange(benchmark::State& state) {
   OpenOverview run;
   auto& pages = run.control<ui::ScrollBar>("DesiScr");
   int page = 1;
-  long saves = 0;
-  std::int64_t saveNs = 0;
+  bench_support::FileChanges changes;
   for (auto _ : state) {
     page = page == 1 ? 7 : 1;
-    measuredRound([&] { ui::userScroll(pages, page); }, saves, saveNs);
+    changes += bench_support::watchFileChanges([&] { ui::userScroll(pages, page); });
   }
-  reportSaves(state, saves, saveNs);
+  reportSaves(state, changes);
   if (const std::string fault = run.fault(); !fault.empty()) state.SkipWithError(fault.c_str());
 }
 BENCHMARK(BM_PageChange)->Unit(benchmark::kMillisecond)->UseRealTime();

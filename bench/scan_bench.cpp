@@ -26,6 +26,7 @@
 #include "catalogues/product_catalogues.h"
 #include "client_fixture.h"
 #include "core/settings_files.h"
+#include "file_changes.h"
 #include "records/results_store.h"
 #include "records/scan_logs.h"
 #include "sys/datetime.h"
@@ -74,23 +75,6 @@ void layOutClient(double madeOn) {
   for (int n = 1; n <= 321; ++n) sys::writeLines(catalogues::preparationSwitchFile(n), {});
 }
 
-// What the file layer changes during a timed round: the syncs, and the span from the first change
-// to the last, which is the scan's store (its commit); the rest of a round is the scan's own work.
-struct Changes {
-  std::atomic<long> syncs{0};
-  std::atomic<std::int64_t> first{0};
-  std::atomic<std::int64_t> last{0};
-} changes;
-
-int noteChange(sys::detail::FileOp op, const std::filesystem::path&) {
-  const std::int64_t now = std::chrono::steady_clock::now().time_since_epoch().count();
-  std::int64_t none = 0;
-  changes.first.compare_exchange_strong(none, now);
-  changes.last = now;
-  if (op == sys::detail::FileOp::Sync) ++changes.syncs;
-  return 0;
-}
-
 void BM_FullScan(benchmark::State& state) {
   sys::TempDataRoot root;
   ui::HeadlessToolkit kit;
@@ -111,8 +95,8 @@ void BM_FullScan(benchmark::State& state) {
   std::memcpy(otherClient.Hjmeno, "198002011", 9);
   otherClient.Hhodina = today - 0.1;
   core::settings::writeDate("DataHodNow.dat", std::floor(today));
-  long syncs = 0;
-  std::int64_t storeNs = 0;
+  // The span of the changes is the scan's store (its commit).
+  bench_support::FileChanges changes;
   for (auto _ : state) {
     state.PauseTiming();
     // Every round is the client's first scan for two days, after another client's scan this
@@ -121,20 +105,13 @@ void BM_FullScan(benchmark::State& state) {
     records::writeHodinovky("DataHodAll.dat", {otherClient});
     main.get("Tlacitko").SetEnabled(true);
     kit.dialogs.takeLog();
-    changes.syncs = 0;
-    changes.first = 0;
-    changes.last = 0;
     state.ResumeTiming();
-    {
-      sys::detail::ScopedFileOpHook hook(noteChange);
-      kit.app.dispatch([&] { main.get<ui::Button>("Tlacitko").Click(); });
-    }
-    syncs += changes.syncs;
-    storeNs += changes.last - changes.first;
+    changes += bench_support::watchFileChanges(
+        [&] { kit.app.dispatch([&] { main.get<ui::Button>("Tlacitko").Click(); }); });
   }
   using benchmark::Counter;
-  state.counters["syncs"] = Counter(static_cast<double>(syncs), Counter::kAvgIterations);
-  state.counters["store_ms"] = Counter(static_cast<double>(storeNs) / 1e6, Counter::kAvgIterations);
+  state.counters["syncs"] = Counter(static_cast<double>(changes.syncs), Counter::kAvgIterations);
+  state.counters["store_ms"] = Counter(static_cast<double>(changes.spanNs) / 1e6, Counter::kAvgIterations);
   const std::vector<std::string> log = kit.dialogs.takeLog();
   if (log.empty() || log.front().rfind("Error", 0) == 0)
     state.SkipWithError(
