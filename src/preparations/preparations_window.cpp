@@ -14,6 +14,7 @@
 #include "core/settings_files.h"
 #include "core/wait_helper.h"
 #include "core/window_look.h"
+#include "preparations/marks.h"
 #include "sys/datetime.h"
 #include "sys/errors.h"
 #include "sys/files.h"
@@ -589,65 +590,34 @@ void TForm5::toggleMark(MarkList which, const char* control) {
                            FATisk(9101), FATisk(9100)))
     return;
 
-  // The mark in the working copy and in the stored record: the two agree after the refresh, so
-  // the stored record changes by this one mark only.
-  std::uint8_t* zatMark[2] = {nullptr, nullptr};
-  std::uint16_t* wordMark[2] = {nullptr, nullptr};
+  MarkPair mark;
   switch (which) {
-    case MarkList::Supplements: {
-      // The entry of the row's preparation number: a list re-sorted since the fill cannot move
-      // the mark onto another preparation.
-      auto& working = s.VVprep[slot];
-      auto& stored = s.Klientdata.Vprep[slot];
-      for (std::size_t l = 0; l < working.size(); ++l)
-        if (stored[l][0] == row.number && stored[l][1] != 0) {
-          wordMark[0] = &working[l][2];
-          wordMark[1] = &stored[l][2];
-          break;
-        }
+    case MarkList::Supplements:
+      mark = supplementMark(s, slot, row.number);
       break;
-    }
     case MarkList::ProductLines:
-      if (row.qInformatika) {
-        zatMark[0] = &s.VVZAT[slot][kChakraList][kQColourEntry][2];
-        zatMark[1] = &s.Klientdata.VZAT[slot][kChakraList][kQColourEntry][2];
-      } else {
-        zatMark[0] = &s.VVZAT[slot][kProductLineList][static_cast<std::size_t>(row.entry - 1)][2];
-        zatMark[1] = &s.Klientdata.VZAT[slot][kProductLineList][static_cast<std::size_t>(row.entry - 1)][2];
-      }
+      mark = row.qInformatika ? findingMark(s, slot, kChakraList, kQColourEntry)
+                              : findingMark(s, slot, kProductLineList, row.entry - 1);
       break;
     case MarkList::Vitamins:
-    case MarkList::Vegetotest: {
-      const int l = which == MarkList::Vitamins ? kVitaminList : kVegetotestList;
-      zatMark[0] = &s.VVZAT[slot][l][static_cast<std::size_t>(row.entry - 1)][2];
-      zatMark[1] = &s.Klientdata.VZAT[slot][l][static_cast<std::size_t>(row.entry - 1)][2];
+      mark = findingMark(s, slot, kVitaminList, row.entry - 1);
+      break;
+    case MarkList::Vegetotest:
+      mark = findingMark(s, slot, kVegetotestList, row.entry - 1);
+      break;
+    case MarkList::OwnPreparations: {
+      const std::size_t entry = static_cast<std::size_t>(row.entry - 1);
+      mark = {s.Vnatog[slot][entry][2], s.Klientdatapatog.Vnatog[slot][entry][2]};
       break;
     }
-    case MarkList::OwnPreparations:
-      wordMark[0] = &s.Vnatog[slot][static_cast<std::size_t>(row.entry - 1)][2];
-      wordMark[1] = &s.Klientdatapatog.Vnatog[slot][static_cast<std::size_t>(row.entry - 1)][2];
-      break;
   }
-  if (!zatMark[0] && !wordMark[0]) return;
-  const int old = zatMark[0] ? *zatMark[1] : *wordMark[1];
-  const int toggled = old == 1 ? 0 : 1;
-  auto set = [&](int value) {
-    for (int i = 0; i < 2; ++i) {
-      if (zatMark[i]) *zatMark[i] = static_cast<std::uint8_t>(value);
-      if (wordMark[i]) *wordMark[i] = static_cast<std::uint16_t>(value);
-    }
-  };
-  set(toggled);
-  try {
+  if (!mark) return;
+  mark.toggleAndWrite([&] {
     if (own)
       records::writePathogens(path, s.Klientdatapatog);
     else
       records::writeResults(path, s.Klientdata);
-  } catch (...) {
-    // The file kept its old content: so does the record in memory.
-    set(old);
-    throw;
-  }
+  });
   core::waitForFile(*this, path);
 
   switch (which) {

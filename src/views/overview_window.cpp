@@ -14,6 +14,7 @@
 #include "core/settings_files.h"
 #include "core/wait_helper.h"
 #include "core/window_look.h"
+#include "preparations/marks.h"
 #include "sys/datetime.h"
 #include "sys/files.h"
 #include "sys/numbers.h"
@@ -29,6 +30,7 @@ namespace views {
 namespace {
 
 using preparations::FillOptions;
+using preparations::findingMark;
 using preparations::kChakraList;
 using preparations::kListHeader;
 using preparations::kProductLineList;
@@ -36,7 +38,9 @@ using preparations::kQColourEntry;
 using preparations::kQScoreEntry;
 using preparations::kVitaminList;
 using preparations::ListRow;
+using preparations::MarkPair;
 using preparations::Rows;
+using preparations::supplementMark;
 
 constexpr OverviewConfig kStandard{"Form26", "Unit26", true, true, false, false};
 constexpr OverviewConfig kKoruvela{"Form4", "Unit4", false, false, true, true};
@@ -876,88 +880,47 @@ void OverviewWindow::toggleMark(MarkList which, const char* control) {
     app().dialogs().message(FATisk(9423));
     return;
   }
-  auto& working = s.VVZAT[slot];
-  auto& stored = s.Klientdata.VZAT[slot];
-  // The mark in the working copy and in the stored record, which agree after the refresh.
-  std::uint8_t* byteMark[2] = {nullptr, nullptr};
-  std::uint16_t* wordMark[2] = {nullptr, nullptr};
-  double* doubleMark[2] = {nullptr, nullptr};
-  auto findingMark = [&](int list, int entry) {
-    byteMark[0] = &working[static_cast<std::size_t>(list)][static_cast<std::size_t>(entry)][2];
-    byteMark[1] = &stored[static_cast<std::size_t>(list)][static_cast<std::size_t>(entry)][2];
+  // A program list's mark is a Double of the list's header entry.
+  auto programMark = [&](int list) -> MarkPair {
+    const auto l = static_cast<std::size_t>(list);
+    return {s.vysledky[slot][l][72][1], s.Klientdata.VHL[slot][l][72][1]};
   };
-  auto programMark = [&](int list) {
-    doubleMark[0] = &s.vysledky[slot][static_cast<std::size_t>(list)][72][1];
-    doubleMark[1] = &s.Klientdata.VHL[slot][static_cast<std::size_t>(list)][72][1];
-  };
+  MarkPair mark;
   switch (which) {
-    case MarkList::Supplements: {
-      // The entry of the row's preparation number, wherever a sort of another window put it.
-      auto& prep = s.Klientdata.Vprep[slot];
-      for (std::size_t l = 0; l < prep.size(); ++l)
-        if (prep[l][0] == row.number && prep[l][1] != 0) {
-          wordMark[0] = &s.VVprep[slot][l][2];
-          wordMark[1] = &prep[l][2];
-          break;
-        }
+    case MarkList::Supplements:
+      mark = supplementMark(s, slot, row.number);
       break;
-    }
     case MarkList::ProductLines:
-      if (row.qInformatika)
-        findingMark(kChakraList, kQColourEntry);
-      else
-        findingMark(kProductLineList, row.entry - 1);
+      mark = row.qInformatika ? findingMark(s, slot, kChakraList, kQColourEntry)
+                              : findingMark(s, slot, kProductLineList, row.entry - 1);
       break;
     case MarkList::Vitamins:
-      findingMark(kVitaminList, row.entry - 1);
+      mark = findingMark(s, slot, kVitaminList, row.entry - 1);
       break;
     case MarkList::Programs:
       switch (row.entry) {
         case 1:
-          findingMark(kChakraList, kFollowUpEntry);
+          mark = findingMark(s, slot, kChakraList, kFollowUpEntry);
           break;
         case 2:
-          findingMark(kChakraList, kChakraHeader);
+          mark = findingMark(s, slot, kChakraList, kChakraHeader);
           break;
         case 4:
-          programMark(0);
+          mark = programMark(0);
           break;
         case 5:
-          programMark(2);
+          mark = programMark(2);
           break;
         case 6:
-          programMark(1);
+          mark = programMark(1);
           break;
         default:
           break;
       }
       break;
   }
-  if (!byteMark[0] && !wordMark[0] && !doubleMark[0]) return;
-
-  struct Old {
-    std::uint8_t b = 0;
-    std::uint16_t w = 0;
-    double d = 0;
-  } old;
-  if (byteMark[1]) old.b = *byteMark[1];
-  if (wordMark[1]) old.w = *wordMark[1];
-  if (doubleMark[1]) old.d = *doubleMark[1];
-  auto set = [&](bool undo) {
-    for (int i = 0; i < 2; ++i) {
-      if (byteMark[i]) *byteMark[i] = undo ? old.b : static_cast<std::uint8_t>(old.b == 1 ? 0 : 1);
-      if (wordMark[i]) *wordMark[i] = undo ? old.w : static_cast<std::uint16_t>(old.w == 1 ? 0 : 1);
-      if (doubleMark[i]) *doubleMark[i] = undo ? old.d : (old.d != 0 ? 0.0 : 1.0);
-    }
-  };
-  set(false);
-  try {
-    records::writeResults(path, s.Klientdata);
-  } catch (...) {
-    // The file kept its old content: so does the record in memory.
-    set(true);
-    throw;
-  }
+  if (!mark) return;
+  mark.toggleAndWrite([&] { records::writeResults(path, s.Klientdata); });
   core::waitForFile(*this, path);
   storedChoice_ = {s.Klientdata.AKTt[0][1], s.Klientdata.AKTt[0][2]};
 
