@@ -12,25 +12,25 @@ namespace testing_fixtures {
 
 inline constexpr const char* kNovakCard = "C:\\NelvoTherapy\\QDBZ5\\Novak Jan 12031975.txt";
 
-inline void writeNovakCard() {
-  std::vector<std::string> card = {"Novak",
-                                   "Jan",
-                                   "12.03.1975",
-                                   "",
-                                   "",
-                                   "",
-                                   "",
-                                   "",
-                                   "01.12.2026",
-                                   "",
-                                   "Novak Jan 12031975",
-                                   "",
-                                   "Novak Jan 12031975",
-                                   "F",
-                                   "197503121"};
+// A plain card in the card folder, named and filed under "SURNAME FIRST DDMMYYYY", made on
+// 01.12.2026, with the results ident IDENT; returns its path.
+inline std::string writeCard(const std::string& surname, const std::string& first, const std::string& birth,
+                             const std::string& ident) {
+  std::string digits;
+  for (char c : birth)
+    if (c != '.') digits += c;
+  const std::string name = surname + " " + first + " " + digits;
+  std::vector<std::string> card = {surname,      first, birth, "", "",   "",  "",   "",
+                                   "01.12.2026", "",    name,  "", name, "F", ident};
   card.resize(25);
   sys::ForceDirectories("C:\\NelvoTherapy\\QDBZ5");
-  sys::writeLines(kNovakCard, card);
+  const std::string path = "C:\\NelvoTherapy\\QDBZ5\\" + name + ".txt";
+  sys::writeLines(path, card);
+  return path;
+}
+
+inline void writeNovakCard() {
+  writeCard("Novak", "Jan", "12.03.1975", "197503121");
 }
 
 // "stem 1", "stem 2", ... as the name lists of a long history hold them.

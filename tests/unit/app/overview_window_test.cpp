@@ -323,25 +323,9 @@ TEST_F(OverviewWindowTest, NothingIsWrittenForAClientOrDetectionNoLongerShown) {
   EXPECT_EQ(root.get(kResultsHost), novak);
   main().store().Klientdata.Vdatum[0] -= 1;
 
-  std::vector<std::string> card = {"Dvorak",
-                                   "Petr",
-                                   "01.02.1980",
-                                   "",
-                                   "",
-                                   "",
-                                   "",
-                                   "",
-                                   "01.12.2026",
-                                   "",
-                                   "Dvorak Petr 01021980",
-                                   "",
-                                   "Dvorak Petr 01021980",
-                                   "F",
-                                   "198002011"};
-  card.resize(25);
-  sys::writeLines("C:\\NelvoTherapy\\QDBZ5\\Dvorak Petr 01021980.txt", card);
+  const std::string dvorakCard = testing_fixtures::writeCard("Dvorak", "Petr", "01.02.1980", "198002011");
   root.put("C/WooFqDaz9/ClientDatFull/198002011.dat", novak);
-  kit.dialogs.queueChoice("C:\\NelvoTherapy\\QDBZ5\\Dvorak Petr 01021980.txt");
+  kit.dialogs.queueChoice(dvorakCard);
   ui::userClick(main().get("Otevrit"));
   ASSERT_EQ(kit.dialogs.takeLog(), Lines{});
   const std::string dvorak = root.get("C/WooFqDaz9/ClientDatFull/198002011.dat");
