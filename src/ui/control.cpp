@@ -370,6 +370,27 @@ void ListBox::SetItemIndex(int i) {
   changed(Prop::ItemIndex);
 }
 
+void ListBox::SetTopIndex(int row) {
+  setTopIndexAlone(row);
+  if (partner_) partner_->setTopIndexAlone(row);
+}
+
+void ListBox::setTopIndexAlone(int row) {
+  if (row < 0) row = 0;
+  if (row == topIndex_) return;
+  topIndex_ = row;
+  changed(Prop::TopIndex);
+}
+
+void ListBox::ScrollWith(ListBox& partner) {
+  if (&partner == this) return;
+  if (partner_ && partner_ != &partner) partner_->partner_ = nullptr;
+  if (partner.partner_ && partner.partner_ != this) partner.partner_->partner_ = nullptr;
+  partner_ = &partner;
+  partner.partner_ = this;
+  partner.setTopIndexAlone(topIndex_);
+}
+
 std::string ListBox::mainText() const {
   return joinLines(items_);
 }
@@ -383,6 +404,7 @@ std::optional<std::string> ListBox::property(const std::string& p) const {
   if (p == "Items") return joinLines(items_);
   if (p == "ItemIndex") return std::to_string(itemIndex_);
   if (p == "Count") return std::to_string(Count());
+  if (p == "TopIndex") return std::to_string(topIndex_);
   return Control::property(p);
 }
 

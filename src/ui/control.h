@@ -46,6 +46,7 @@ enum class Prop {
   ReadOnly,
   Interval,
   Focus,
+  TopIndex,  // a list's first visible row
 };
 
 using Handler = std::function<void()>;
@@ -249,13 +250,24 @@ class ListBox : public Control {
   // -1 when no row is selected. Setting it from code fires nothing, as with the toolkit.
   int ItemIndex() const { return itemIndex_; }
   void SetItemIndex(int i);
+  // The first visible row. Lists that stand side by side, a name in one and its value in the
+  // other, scroll together: setting it on one sets it on its partner too.
+  int TopIndex() const { return topIndex_; }
+  void SetTopIndex(int row);
+  // Links the two lists for scrolling (both ways); a list has at most one partner.
+  void ScrollWith(ListBox& partner);
+  ListBox* ScrollPartner() const { return partner_; }
   std::string mainText() const override;
   bool setMainText(const std::string& text) override;
   std::optional<std::string> property(const std::string& name) const override;
 
  private:
+  void setTopIndexAlone(int row);
+
   std::vector<std::string> items_;
   int itemIndex_ = -1;
+  int topIndex_ = 0;
+  ListBox* partner_ = nullptr;
 };
 
 class RadioGroup : public Control {

@@ -107,6 +107,11 @@ void userEnterKey(Control& c) {
 
 void userScroll(Control& c, int position) {
   requireReachable(c);
+  // A list scrolls by its wheel or bar without taking the focus; its partner follows.
+  if (auto* lb = dynamic_cast<ListBox*>(&c)) {
+    c.form().app().dispatch([lb, position] { lb->SetTopIndex(position); });
+    return;
+  }
   auto* s = dynamic_cast<ScrollBar*>(&c);
   if (!s) throw ActionRefused(fullName(c) + " is not a scroll bar");
   if (!takeFocus(c)) return;

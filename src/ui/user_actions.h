@@ -30,7 +30,8 @@ void userType(Control& c, const std::string& text);
 void userLeave(Control& c);
 // Enter pressed in an edit or memo.
 void userEnterKey(Control& c);
-// Moves a scroll bar; the control limits the value.
+// Moves a scroll bar (the control limits the value), or scrolls a list box so that row
+// `position` is its first visible one (a linked list scrolls with it).
 void userScroll(Control& c, int position);
 // The user closes the window with the title bar's close button.
 void userClose(Form& f);

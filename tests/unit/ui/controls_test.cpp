@@ -166,6 +166,27 @@ TEST_F(ControlsTest, MemoAndListBoxAreLineBuffersForTextFiles) {
   EXPECT_EQ(form.Zaznam.Count(), 3) << "a failed load keeps the lines";
 }
 
+TEST_F(ControlsTest, PairedListsScrollTogetherAndAPartnerIsReplacedWhole) {
+  ui::ListBox& names = form.add<ui::ListBox>("Nazvy");
+  ui::ListBox& values = form.add<ui::ListBox>("Hodnoty");
+  ui::ListBox& other = form.add<ui::ListBox>("Jine");
+  for (ui::ListBox* l : {&names, &values, &other}) l->SetItems({"a", "b", "c", "d"});
+  names.SetTopIndex(2);
+  names.ScrollWith(values);
+  EXPECT_EQ(values.TopIndex(), 2) << "the partner starts where the list stands";
+  ui::userScroll(values, 3);
+  tk.app.ProcessMessages();
+  EXPECT_EQ(names.TopIndex(), 3) << "a user's scroll of either list moves both";
+  names.SetTopIndex(-4);
+  EXPECT_EQ(values.TopIndex(), 0);
+
+  names.ScrollWith(other);
+  EXPECT_EQ(values.ScrollPartner(), nullptr) << "the old partner is let go";
+  values.SetTopIndex(1);
+  EXPECT_EQ(names.TopIndex(), 0);
+  EXPECT_EQ(other.ScrollPartner(), &names);
+}
+
 }  // namespace
 
 // Focus moves and exit checks: a check that refuses a value keeps the focus in its control, and
