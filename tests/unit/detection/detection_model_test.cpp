@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -150,10 +151,9 @@ int valueOf(const List& list, int count, int item) {
 }
 
 // The first `count` items of a list, in their order.
-template <typename List>
-std::vector<int> itemsOf(const List& list, int count) {
+std::vector<int> itemsOf(std::span<const Finding> list, int count) {
   std::vector<int> items;
-  for (int e = 0; e < count; ++e) items.push_back(list[static_cast<std::size_t>(e)][0]);
+  for (const Finding& f : list.first(static_cast<std::size_t>(count))) items.push_back(f[0]);
   return items;
 }
 

@@ -146,7 +146,7 @@ TEST_F(FormTablesTest, WrongHandlerRowsThrowNamingFormAndControl) {
     ui::HandlerRow<Okno> row;
     std::string message;
   };
-  const std::vector<Case> cases = {
+  const Case cases[] = {
       {{"Smazat", &Okno::UlozitClick}, "Form7.Smazat: no such control"},
       {{"Hodiny", &Okno::UlozitClick, ui::Event::Click}, "Form7.Hodiny has no Click event"},
       {{"Popis", &Okno::UlozitClick, ui::Event::Change}, "Form7.Popis has no Change event"},
