@@ -6,9 +6,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <thread>
@@ -56,7 +58,26 @@ std::uint64_t contentChecksum(std::string_view bytes) {
 namespace {
 
 constexpr std::string_view kJournalPrefix = ".nvt-journal-";
-constexpr std::string_view kJournalHeader = "nvt-journal 1\n";
+constexpr std::string_view kJournalHeaderV1 = "nvt-journal 1\n";
+constexpr std::string_view kJournalHeader = "nvt-journal 2\n";
+
+// What a target held before the change, as the journal keeps it.
+struct Old {
+  enum class Kind {
+    Unknown,  // a journal of the first version, which kept nothing of it
+    Absent,   // there was no such file
+    Linked,   // a second name of the old file beside it, and the old file's inode, size and
+              // modification time (a write in place would reach the second name too)
+    Summed,   // its size and checksum (where no second name could be made); for an append the
+              // size and the checksum of the record before the new one
+  };
+  Kind kind = Kind::Unknown;
+  fs::path backup;
+  std::uint64_t inode = 0;
+  std::uint64_t modified = 0;  // nanoseconds
+  std::uint64_t size = 0;
+  std::uint64_t checksum = 0;
+};
 
 // One decided step as the journal names it; paths relative to the data root.
 struct Entry {
@@ -67,6 +88,12 @@ struct Entry {
   std::uint64_t checksum = 0;  // R
   std::uint64_t offset = 0;    // A
   std::string bytes;           // A
+  Old old;
+};
+
+struct Journal {
+  std::vector<Entry> entries;
+  bool undo = false;  // the change is to be put back
 };
 
 class Fd {
@@ -86,8 +113,11 @@ class Fd {
   int fd_;
 };
 
-fs::path journalPath() {
-  return dataRoot() / (std::string(kJournalPrefix) + std::to_string(::getpid()));
+// Each change has a journal of its own, so that one left unfinished does not stop the others.
+fs::path newJournalPath() {
+  static std::atomic<unsigned> counter{0};
+  return dataRoot() /
+         (std::string(kJournalPrefix) + std::to_string(::getpid()) + "-" + std::to_string(counter++));
 }
 
 std::string hex(std::uint64_t v) {
@@ -121,28 +151,6 @@ std::string relative(const fs::path& host, const std::string& windowsPath) {
   return text;
 }
 
-std::string encode(const std::vector<Entry>& entries) {
-  std::string text(kJournalHeader);
-  for (const Entry& e : entries) {
-    switch (e.op) {
-      case 'R':
-        text += "R\t" + std::to_string(e.size) + '\t' + hex(e.checksum) + '\t' +
-                e.temporary.generic_string() + '\t' + e.target.generic_string() + '\n';
-        break;
-      case 'A': {
-        std::string bytes;
-        for (unsigned char c : e.bytes) bytes += hex(c).substr(14);
-        text += "A\t" + std::to_string(e.offset) + '\t' + bytes + '\t' + e.target.generic_string() + '\n';
-        break;
-      }
-      default:
-        text += "D\t" + e.target.generic_string() + '\n';
-    }
-  }
-  text += "E\t" + hex(detail::contentChecksum(text)) + '\n';
-  return text;
-}
-
 std::vector<std::string_view> split(std::string_view line, char by) {
   std::vector<std::string_view> parts;
   for (std::size_t start = 0;;) {
@@ -153,12 +161,86 @@ std::vector<std::string_view> split(std::string_view line, char by) {
   }
 }
 
-// The entries of a whole journal; nullopt when it is torn or not one of ours. `temporaries`
-// collects the temporary files of every line that could be read, so that even a torn journal's
-// files can be removed.
-std::optional<std::vector<Entry>> decode(std::string_view text, std::vector<fs::path>& temporaries) {
-  if (text.rfind(kJournalHeader, 0) != 0) return std::nullopt;
-  std::vector<Entry> entries;
+std::string encodeOld(const Old& old) {
+  switch (old.kind) {
+    case Old::Kind::Absent:
+      return "-";
+    case Old::Kind::Linked:
+      return "L" + std::to_string(old.inode) + ":" + std::to_string(old.size) + ":" +
+             std::to_string(old.modified) + ":" + old.backup.generic_string();
+    default:
+      return "C" + std::to_string(old.size) + ":" + hex(old.checksum);
+  }
+}
+
+std::optional<Old> decodeOld(std::string_view text) {
+  Old old;
+  if (text == "-") {
+    old.kind = Old::Kind::Absent;
+    return old;
+  }
+  const std::size_t colon = text.find(':');
+  if (text.size() < 3 || colon == std::string_view::npos) return std::nullopt;
+  const auto first = number(text.substr(1, colon - 1), 10);
+  if (!first) return std::nullopt;
+  const std::string_view rest = text.substr(colon + 1);
+  if (text[0] == 'L') {
+    const auto f = split(rest, ':');
+    if (f.size() < 3) return std::nullopt;
+    const auto size = number(f[0], 10), modified = number(f[1], 10);
+    if (!size || !modified) return std::nullopt;
+    old.kind = Old::Kind::Linked;
+    old.inode = *first;
+    old.size = *size;
+    old.modified = *modified;
+    old.backup = std::string(rest.substr(f[0].size() + f[1].size() + 2));
+    if (old.backup.empty() || !detail::isTemporaryName(old.backup.filename().string())) return std::nullopt;
+    return old;
+  }
+  const auto sum = number(rest, 16);
+  if (text[0] != 'C' || !sum) return std::nullopt;
+  old.kind = Old::Kind::Summed;
+  old.size = *first;
+  old.checksum = *sum;
+  return old;
+}
+
+std::string encode(const std::vector<Entry>& entries) {
+  std::string text(kJournalHeader);
+  for (const Entry& e : entries) {
+    const std::string old = encodeOld(e.old);
+    switch (e.op) {
+      case 'R':
+        text += "R\t" + std::to_string(e.size) + '\t' + hex(e.checksum) + '\t' + old + '\t' +
+                e.temporary.generic_string() + '\t' + e.target.generic_string() + '\n';
+        break;
+      case 'A': {
+        std::string bytes;
+        for (unsigned char c : e.bytes) bytes += hex(c).substr(14);
+        text += "A\t" + std::to_string(e.offset) + '\t' + bytes + '\t' + old + '\t' +
+                e.target.generic_string() + '\n';
+        break;
+      }
+      default:
+        text += "D\t" + old + '\t' + e.target.generic_string() + '\n';
+    }
+  }
+  text += "E\t" + hex(detail::contentChecksum(text)) + '\n';
+  return text;
+}
+
+bool unsafe(const fs::path& p) {
+  return p.is_absolute() || p.generic_string().find("..") != std::string::npos;
+}
+
+// The journal's entries; nullopt when it is torn or not one of ours. `temporaries` collects the
+// temporary files and second names of every line that could be read, so that even a torn
+// journal's files can be removed. A whole undo line after the end line says that the change is to
+// be put back.
+std::optional<Journal> decode(std::string_view text, std::vector<fs::path>& temporaries) {
+  const bool first = text.rfind(kJournalHeaderV1, 0) == 0;
+  if (!first && text.rfind(kJournalHeader, 0) != 0) return std::nullopt;
+  Journal journal;
   std::size_t pos = kJournalHeader.size();
   while (pos < text.size()) {
     const std::size_t end = text.find('\n', pos);
@@ -169,20 +251,30 @@ std::optional<std::vector<Entry>> decode(std::string_view text, std::vector<fs::
     e.op = line.empty() ? '?' : line[0];
     if (e.op == 'E' && f.size() == 2) {
       const auto sum = number(f[1], 16);
-      if (!sum || *sum != detail::contentChecksum(text.substr(0, pos)) || end + 1 != text.size())
-        return std::nullopt;
-      return entries;
+      if (!sum || *sum != detail::contentChecksum(text.substr(0, pos))) return std::nullopt;
+      // After the end only the undo line; torn by a crash, it did not decide anything.
+      const std::string_view after = text.substr(end + 1);
+      if (!after.empty() && (first || after[0] != 'U')) return std::nullopt;
+      if (after.size() == 20 && after.substr(0, 2) == "U\t" && after.back() == '\n') {
+        const auto undoSum = number(after.substr(2, 16), 16);
+        journal.undo = undoSum && *undoSum == detail::contentChecksum(text.substr(0, end + 1));
+      }
+      return journal;
     }
-    if (e.op == 'R' && f.size() == 5) {
+    // The first version kept nothing of the old files: one field fewer.
+    const std::size_t extra = first ? 0 : 1;
+    std::string_view old;
+    if (e.op == 'R' && f.size() == 5 + extra) {
       const auto size = number(f[1], 10);
       const auto sum = number(f[2], 16);
-      e.temporary = std::string(f[3]);
-      e.target = std::string(f[4]);
+      if (!first) old = f[3];
+      e.temporary = std::string(f[3 + extra]);
+      e.target = std::string(f[4 + extra]);
       if (detail::isTemporaryName(e.temporary.filename().string())) temporaries.push_back(e.temporary);
       if (!size || !sum) return std::nullopt;
       e.size = *size;
       e.checksum = *sum;
-    } else if (e.op == 'A' && f.size() == 4 && f[2].size() % 2 == 0) {
+    } else if (e.op == 'A' && f.size() == 4 + extra && f[2].size() % 2 == 0) {
       const auto offset = number(f[1], 10);
       if (!offset) return std::nullopt;
       e.offset = *offset;
@@ -191,16 +283,23 @@ std::optional<std::vector<Entry>> decode(std::string_view text, std::vector<fs::
         if (!byte) return std::nullopt;
         e.bytes += static_cast<char>(*byte);
       }
-      e.target = std::string(f[3]);
-    } else if (e.op == 'D' && f.size() == 2) {
-      e.target = std::string(f[1]);
+      if (!first) old = f[3];
+      e.target = std::string(f[3 + extra]);
+    } else if (e.op == 'D' && f.size() == 2 + extra) {
+      if (!first) old = f[1];
+      e.target = std::string(f[1 + extra]);
     } else {
       return std::nullopt;
     }
-    const std::string check = e.target.generic_string() + "/" + e.temporary.generic_string();
-    if (e.target.empty() || e.target.is_absolute() || check.find("..") != std::string::npos)
+    if (!first) {
+      const auto decoded = decodeOld(old);
+      if (!decoded) return std::nullopt;
+      e.old = *decoded;
+      if (e.old.kind == Old::Kind::Linked) temporaries.push_back(e.old.backup);
+    }
+    if (e.target.empty() || unsafe(e.target) || unsafe(e.temporary) || unsafe(e.old.backup))
       return std::nullopt;
-    entries.push_back(std::move(e));
+    journal.entries.push_back(std::move(e));
     pos = end + 1;
   }
   return std::nullopt;
@@ -267,74 +366,131 @@ std::optional<std::string> readHost(const fs::path& host) {
   }
 }
 
-// A file's size and checksum as the journal compares them; nullopt when it cannot be read.
-std::optional<std::pair<std::uint64_t, std::uint64_t>> fileChecksum(const fs::path& host) {
-  const auto bytes = readHost(host);
-  if (!bytes) return std::nullopt;
-  return std::pair{static_cast<std::uint64_t>(bytes->size()), detail::contentChecksum(*bytes)};
+// count bytes of a host file from offset; nullopt when it cannot be read or is shorter.
+std::optional<std::string> readHostRange(const fs::path& host, std::uint64_t offset, std::size_t count) {
+  const int raw = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
+  if (raw < 0) return std::nullopt;
+  Fd fd(raw);
+  std::string bytes(count, '\0');
+  std::size_t got = 0;
+  while (got < count) {
+    const ssize_t n = ::pread(fd.get(), bytes.data() + got, count - got, static_cast<off_t>(offset + got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return std::nullopt;
+    got += static_cast<std::size_t>(n);
+  }
+  return bytes;
 }
 
-// What failed: the file (its Windows path when it has one) and the errno.
+std::optional<struct stat> statOf(const fs::path& host) {
+  struct stat st {};
+  if (::stat(host.c_str(), &st) != 0) return std::nullopt;
+  return st;
+}
+
+std::uint64_t modifiedNs(const struct stat& st) {
+  return static_cast<std::uint64_t>(st.st_mtim.tv_sec) * 1000000000u +
+         static_cast<std::uint64_t>(st.st_mtim.tv_nsec);
+}
+
+// True when the host file holds exactly `size` bytes of this checksum.
+bool holds(const fs::path& host, std::uint64_t size, std::uint64_t checksum) {
+  const auto st = statOf(host);
+  if (!st || !S_ISREG(st->st_mode) || static_cast<std::uint64_t>(st->st_size) != size) return false;
+  const auto bytes = readHost(host);
+  return bytes && bytes->size() == size && detail::contentChecksum(*bytes) == checksum;
+}
+
+// The same file: one inode, or (a copy of the data root that did not keep the second names as
+// links) the same bytes.
+bool sameFile(const fs::path& a, const fs::path& b) {
+  const auto sa = statOf(a), sb = statOf(b);
+  if (!sa || !sb) return false;
+  if (sa->st_dev == sb->st_dev && sa->st_ino == sb->st_ino) return true;
+  if (sa->st_size != sb->st_size) return false;
+  const auto x = readHost(a), y = readHost(b);
+  return x && y && *x == *y;
+}
+
+// What a failed step names: the file (its Windows path when it has one) and the errno.
 struct Failure {
   std::string file;
   int error = 0;
   explicit operator bool() const { return error != 0; }
 };
 
-Failure failed(const fs::path& host, int error) {
+std::string windowsName(const fs::path& host) {
   try {
-    return {toWindows(host), error};
+    return toWindows(host);
   } catch (const IoError&) {
-    return {host.string(), error};
+    return host.string();
   }
 }
 
+Failure failed(const fs::path& host, int error) {
+  return {windowsName(host), error};
+}
+
 // What a carried-out change still has to make durable: the folders whose entries changed and
-// the logs appended to (their descriptors stay open until synced).
+// the files written in place (their descriptors stay open until synced).
 struct Unsynced {
   std::vector<SyncJob> syncs;
-  std::vector<Fd> appended;
+  std::vector<Fd> written;
+  std::set<fs::path> folders;
+
+  void folder(const fs::path& f) { addFolder(syncs, folders, f); }
+  void file(Fd fd, const fs::path& path) {
+    syncs.push_back({fd.get(), path});
+    written.push_back(std::move(fd));
+  }
+  void take(Unsynced&& other) {
+    for (SyncJob& job : other.syncs) syncs.push_back(std::move(job));
+    for (Fd& fd : other.written) written.push_back(std::move(fd));
+    other.syncs.clear();
+    other.written.clear();
+  }
 };
 
-// Carries out decided entries; each step may have been done already by an earlier attempt.
+Failure appendAt(const fs::path& target, const Entry& e, Unsynced& unsynced) {
+  const bool created = !entryExists(target);
+  if (const int error = detail::injectedError(detail::FileOp::Write, target)) return failed(target, error);
+  Fd fd(::open(target.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666));
+  if (fd.get() < 0) return failed(target, errno);
+  std::size_t done = 0;
+  while (done < e.bytes.size()) {
+    const ssize_t n =
+        ::pwrite(fd.get(), e.bytes.data() + done, e.bytes.size() - done, static_cast<off_t>(e.offset + done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return failed(target, n < 0 ? errno : ENOSPC);
+    done += static_cast<std::size_t>(n);
+  }
+  unsynced.file(std::move(fd), target);
+  if (created) {
+    detail::noteEntryAdded(target);
+    unsynced.folder(target.parent_path());
+  }
+  return {};
+}
+
+// Carries out decided entries as this process has just decided them; a step done by an earlier
+// attempt is passed over (a renamed file's temporary file is gone, a deleted file is missing, an
+// append writes the same bytes at the same place again).
 Failure carryOut(const std::vector<Entry>& entries, Unsynced& unsynced) {
   const fs::path root = dataRoot();
-  std::vector<SyncJob>& syncs = unsynced.syncs;
-  std::set<fs::path> folders;
-  std::vector<Fd>& appended = unsynced.appended;
-  auto failure = failed;
   for (const Entry& e : entries) {
     const fs::path target = root / e.target;
     if (e.op == 'R') {
       const fs::path temporary = root / e.temporary;
-      if (!entryExists(temporary)) continue;  // renamed by an earlier attempt
-      if (const int error = detail::renameEntry(temporary, target)) return failure(target, error);
-      addFolder(syncs, folders, target.parent_path());
+      if (!entryExists(temporary)) continue;
+      if (const int error = detail::renameEntry(temporary, target)) return failed(target, error);
+      unsynced.folder(target.parent_path());
     } else if (e.op == 'A') {
-      const bool created = !entryExists(target);
-      if (const int error = detail::injectedError(detail::FileOp::Write, target))
-        return failure(target, error);
-      Fd fd(::open(target.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666));
-      if (fd.get() < 0) return failure(target, errno);
-      std::size_t done = 0;
-      while (done < e.bytes.size()) {
-        const ssize_t n = ::pwrite(fd.get(), e.bytes.data() + done, e.bytes.size() - done,
-                                   static_cast<off_t>(e.offset + done));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return failure(target, n < 0 ? errno : ENOSPC);
-        done += static_cast<std::size_t>(n);
-      }
-      syncs.push_back({fd.get(), target});
-      appended.push_back(std::move(fd));
-      if (created) {
-        detail::noteEntryAdded(target);
-        addFolder(syncs, folders, target.parent_path());
-      }
+      if (Failure f = appendAt(target, e, unsynced)) return f;
     } else {
       if (!entryExists(target)) continue;
       if (const int error = detail::unlinkEntry(target); error && error != ENOENT)
-        return failure(target, error);
-      addFolder(syncs, folders, target.parent_path());
+        return failed(target, error);
+      unsynced.folder(target.parent_path());
     }
   }
   return {};
@@ -346,17 +502,298 @@ Failure syncCarriedOut(const Unsynced& unsynced) {
   return {};
 }
 
-// The last syncs of a commit and the removal of its journal run beside the program: the change
-// is decided and on disk in its journal, so nothing waits for them but the next change, the
-// recovery and the end of the program.
+// Where a target stands against its journal entry: as the journal found it, as the change makes
+// it, or neither (written by someone after the journal).
+enum class Found { Old, New, Changed };
+
+bool isOld(const Old& old, const fs::path& target, const fs::path& root) {
+  switch (old.kind) {
+    case Old::Kind::Unknown:
+      return true;
+    case Old::Kind::Absent:
+      return !entryExists(target);
+    case Old::Kind::Linked: {
+      const auto st = statOf(target);
+      if (!st || static_cast<std::uint64_t>(st->st_size) != old.size || modifiedNs(*st) != old.modified)
+        return false;
+      const fs::path backup = root / old.backup;
+      if (entryExists(backup)) return sameFile(target, backup);
+      // Put back already: the old file is in place under its own name again.
+      return static_cast<std::uint64_t>(st->st_ino) == old.inode;
+    }
+    case Old::Kind::Summed:
+      return holds(target, old.size, old.checksum);
+  }
+  return false;
+}
+
+Found find(const Entry& e, const fs::path& root) {
+  const fs::path target = root / e.target;
+  if (e.op == 'R') {
+    if (holds(target, e.size, e.checksum)) return Found::New;
+    return isOld(e.old, target, root) ? Found::Old : Found::Changed;
+  }
+  if (e.op == 'D') {
+    if (!entryExists(target)) return Found::New;
+    return e.old.kind != Old::Kind::Absent && isOld(e.old, target, root) ? Found::Old : Found::Changed;
+  }
+  // An append: the record before it unchanged, and the file ending with the new record or
+  // anywhere within its place (a record torn by a crash).
+  if (e.old.kind == Old::Kind::Unknown) return Found::Old;
+  const auto st = statOf(target);
+  if (!st) return e.old.kind == Old::Kind::Absent ? Found::Old : Found::Changed;
+  const std::uint64_t size = static_cast<std::uint64_t>(st->st_size);
+  if (size < e.offset) return Found::Changed;
+  if (e.old.kind == Old::Kind::Summed) {
+    const std::size_t before = static_cast<std::size_t>(std::min<std::uint64_t>(e.offset, e.bytes.size()));
+    const auto previous = readHostRange(target, e.offset - before, before);
+    if (!previous || detail::contentChecksum(*previous) != e.old.checksum) return Found::Changed;
+  }
+  const std::uint64_t end = e.offset + e.bytes.size();
+  if (size == end && readHostRange(target, e.offset, e.bytes.size()) == e.bytes) return Found::New;
+  return size < end ? Found::Old : Found::Changed;
+}
+
+// What settling a journal did.
+struct Settled {
+  enum class Outcome { CarriedForward, RolledBack, Dropped, Failed } outcome = Outcome::Failed;
+  Failure failure;
+  std::vector<fs::path> targets;    // every target the journal names (host paths)
+  std::vector<fs::path> touched;    // the targets it changed
+  std::vector<fs::path> conflicts;  // the targets kept because they were written after the journal
+};
+
+// One entry carried forward or put back, as the target is found.
+Failure settleEntry(const Entry& e, bool undo, const fs::path& root, Unsynced& unsynced, Settled& settled) {
+  const fs::path target = root / e.target;
+  const Found found = find(e, root);
+  if (found == Found::Changed) {
+    settled.conflicts.push_back(target);
+    return {};
+  }
+  if (found == (undo ? Found::Old : Found::New)) return {};
+  settled.touched.push_back(target);
+  if (!undo) {
+    if (e.op == 'R') {
+      const fs::path temporary = root / e.temporary;
+      if (!entryExists(temporary)) return failed(target, ENOENT);
+      if (const int error = detail::renameEntry(temporary, target)) return failed(target, error);
+      unsynced.folder(target.parent_path());
+    } else if (e.op == 'A') {
+      return appendAt(target, e, unsynced);
+    } else {
+      if (const int error = detail::unlinkEntry(target); error && error != ENOENT)
+        return failed(target, error);
+      unsynced.folder(target.parent_path());
+    }
+    return {};
+  }
+  // Putting back needs the old file: its second name, or nothing for a file the change created.
+  if (e.op == 'A') {
+    if (e.old.kind == Old::Kind::Absent) {
+      if (const int error = detail::unlinkEntry(target); error && error != ENOENT)
+        return failed(target, error);
+      unsynced.folder(target.parent_path());
+      return {};
+    }
+    if (const int error = detail::injectedError(detail::FileOp::Write, target)) return failed(target, error);
+    Fd fd(::open(target.c_str(), O_WRONLY | O_CLOEXEC));
+    if (fd.get() < 0 || ::ftruncate(fd.get(), static_cast<off_t>(e.offset)) != 0)
+      return failed(target, errno);
+    unsynced.file(std::move(fd), target);
+    return {};
+  }
+  if (e.old.kind == Old::Kind::Absent) {
+    if (const int error = detail::unlinkEntry(target); error && error != ENOENT) return failed(target, error);
+  } else if (e.old.kind == Old::Kind::Linked) {
+    if (const int error = detail::renameEntry(root / e.old.backup, target)) return failed(target, error);
+  } else {
+    return failed(target, ENOTSUP);  // the old content is not at hand
+  }
+  unsynced.folder(target.parent_path());
+  return {};
+}
+
+// Appends the line that decides to put the change back; the journal is whole without it.
+int markUndo(const fs::path& journal, const std::string& text) {
+  const std::string line = "U\t" + hex(detail::contentChecksum(text)) + "\n";
+  if (const int error = detail::injectedError(detail::FileOp::Write, journal)) return error;
+  Fd fd(::open(journal.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC));
+  if (fd.get() < 0) return errno;
+  if (::write(fd.get(), line.data(), line.size()) != static_cast<ssize_t>(line.size()))
+    return errno ? errno : EIO;
+  if (const int error = detail::injectedError(detail::FileOp::Sync, journal)) return error;
+  return ::fdatasync(fd.get()) == 0 ? 0 : errno;
+}
+
+// Finishes, puts back (when the journal says so, or `undo`) or drops the change a journal names.
+Settled settleJournal(const fs::path& journal, bool undo) {
+  Settled settled;
+  const fs::path root = dataRoot();
+  const auto text = readHost(journal);
+  if (!text) {
+    settled.failure = {journal.string(), errno ? errno : EIO};
+    return settled;
+  }
+  std::vector<fs::path> temporaries;
+  const auto decoded = decode(*text, temporaries);
+  bool decided = decoded.has_value();
+  bool markIt = false;
+  if (decided) {
+    for (const Entry& e : decoded->entries) settled.targets.push_back(root / e.target);
+    if (decoded->undo) {
+      undo = true;
+    } else if (undo) {
+      // Asked by this process, which decided the change. A file it replaced or deleted without a
+      // second name cannot be put back: the change is finished instead.
+      for (const Entry& e : decoded->entries)
+        if (e.op != 'A' && e.old.kind != Old::Kind::Linked && e.old.kind != Old::Kind::Absent &&
+            find(e, root) == Found::New)
+          undo = false;
+      markIt = undo;
+    } else {
+      // The change was decided when every new file is whole, still temporary or already in
+      // place. A target written after the journal says nothing either way; a temporary file that
+      // is torn, or missing while its target is still the old one, says that the journal reached
+      // the disk but the new file did not.
+      for (const Entry& e : decoded->entries) {
+        if (e.op != 'R' || holds(root / e.temporary, e.size, e.checksum)) continue;
+        if (entryExists(root / e.temporary) || find(e, root) == Found::Old) {
+          decided = false;
+          break;
+        }
+      }
+    }
+  }
+  if (decided) {
+    if (markIt) {
+      if (const int error = markUndo(journal, *text)) {
+        settled.failure = failed(journal, error);
+        return settled;
+      }
+    }
+    Unsynced unsynced;
+    std::vector<const Entry*> order;
+    for (const Entry& e : decoded->entries) order.push_back(&e);
+    if (undo) std::reverse(order.begin(), order.end());
+    for (const Entry* e : order) {
+      settled.failure = settleEntry(*e, undo, root, unsynced, settled);
+      if (settled.failure) return settled;
+    }
+    settled.failure = syncCarriedOut(unsynced);
+    if (settled.failure) return settled;
+  }
+  // Temporary files and second names are no longer needed once the change is finished, put back
+  // or dropped.
+  for (const fs::path& t : temporaries)
+    if (entryExists(root / t)) detail::unlinkEntry(root / t);
+  if (const int error = detail::unlinkEntry(journal); error && error != ENOENT) {
+    settled.failure = {journal.string(), error};
+    return settled;
+  }
+  settled.outcome = !decided ? Settled::Outcome::Dropped
+                    : undo   ? Settled::Outcome::RolledBack
+                             : Settled::Outcome::CarriedForward;
+  return settled;
+}
+
+// The journals of this process that are left: a change that could be neither finished nor put
+// back, or one whose last syncs failed beside the program. Each is settled before the files it
+// names are written again.
+class Unfinished {
+ public:
+  void add(fs::path journal, bool undo) {
+    std::lock_guard lock(mutex_);
+    journals_.push_back({std::move(journal), undo});
+    any_ = true;
+  }
+  bool any() const { return any_.load(); }
+
+  // Settles every journal left; returns the targets still held back by one that stays, and those
+  // the settling changed.
+  void settle(std::vector<fs::path>& heldBack, std::vector<fs::path>& touched) {
+    std::vector<Left> journals;
+    {
+      std::lock_guard lock(mutex_);
+      journals.swap(journals_);
+    }
+    std::vector<Left> still;
+    for (Left& left : journals) {
+      if (!entryExists(left.journal)) continue;  // settled by the recovery already
+      const Settled s = settleJournal(left.journal, left.undo);
+      touched.insert(touched.end(), s.touched.begin(), s.touched.end());
+      if (s.outcome == Settled::Outcome::Failed) {
+        heldBack.insert(heldBack.end(), s.targets.begin(), s.targets.end());
+        still.push_back(std::move(left));
+      }
+    }
+    std::lock_guard lock(mutex_);
+    for (Left& left : still) journals_.push_back(std::move(left));
+    any_ = !journals_.empty();
+  }
+
+  bool undoWanted(const fs::path& journal) {
+    std::lock_guard lock(mutex_);
+    for (const Left& left : journals_)
+      if (left.journal == journal) return left.undo;
+    return false;
+  }
+  void forget(const fs::path& journal) {
+    std::lock_guard lock(mutex_);
+    std::erase_if(journals_, [&](const Left& left) { return left.journal == journal; });
+    any_ = !journals_.empty();
+  }
+
+  static void count(const Settled& s, RecoveryReport& report) {
+    switch (s.outcome) {
+      case Settled::Outcome::CarriedForward:
+        ++report.carriedForward;
+        break;
+      case Settled::Outcome::RolledBack:
+        ++report.rolledBack;
+        break;
+      case Settled::Outcome::Dropped:
+        ++report.droppedUndecided;
+        break;
+      case Settled::Outcome::Failed:
+        report.failures.push_back(s.failure.file);
+        break;
+    }
+    for (const fs::path& c : s.conflicts) report.conflicts.push_back(windowsName(c));
+  }
+
+ private:
+  struct Left {
+    fs::path journal;
+    bool undo;  // the caller was told that the change failed: it is put back, not finished
+  };
+  std::mutex mutex_;
+  std::vector<Left> journals_;
+  std::atomic<bool> any_{false};
+};
+
+Unfinished& unfinished() {
+  static Unfinished instance;
+  return instance;
+}
+
+// The last syncs of a commit and the removal of its journal and second names run beside the
+// program: the change is decided and on disk in its journal, so nothing waits for them but the
+// next change, the recovery and the end of the program.
 class Finishing {
  public:
   ~Finishing() { wait(); }
-  void start(Unsynced unsynced, fs::path journal) {
+  void start(Unsynced unsynced, fs::path journal, std::vector<fs::path> backups) {
     wait();
-    thread_ = std::thread([u = std::move(unsynced), j = std::move(journal)] {
-      // A failed sync leaves the journal: the change is made durable again before the next one.
-      if (!syncCarriedOut(u)) ::unlink(j.c_str());
+    thread_ = std::thread([u = std::move(unsynced), j = std::move(journal), b = std::move(backups)] {
+      if (syncCarriedOut(u)) {
+        // The change is made durable again before the files it names are written again.
+        unfinished().add(j, false);
+        return;
+      }
+      ::unlink(j.c_str());
+      for (const fs::path& backup : b)
+        if (::unlink(backup.c_str()) == 0) detail::noteEntryRemoved(backup);
     });
   }
   void wait() {
@@ -377,47 +814,63 @@ Finishing& finishing() {
   return *f;
 }
 
-enum class Outcome { CarriedForward, Dropped, Failed };
+// Settles what this process left unfinished; throws IoError 29 for the first of `paths` that is
+// still held back by it or that the settling changed.
+void settleBefore(const std::vector<fs::path>& hosts, const std::vector<std::string>& paths) {
+  finishing().wait();
+  if (!unfinished().any()) return;
+  std::vector<fs::path> heldBack, touched;
+  unfinished().settle(heldBack, touched);
+  for (std::size_t i = 0; i < hosts.size(); ++i) {
+    const auto hit = [&](const fs::path& p) { return p == hosts[i]; };
+    if (std::any_of(heldBack.begin(), heldBack.end(), hit) ||
+        std::any_of(touched.begin(), touched.end(), hit))
+      throw IoError(29, paths[i]);
+  }
+}
 
-// Finishes or drops the change a journal names; failure gets what went wrong.
-Outcome finishJournal(const fs::path& journal, Failure& failure) {
-  const fs::path root = dataRoot();
-  const auto text = readHost(journal);
-  if (!text) {
-    failure = {journal.string(), errno ? errno : EIO};
-    return Outcome::Failed;
+// A second name of an existing target, so that its old content stays at hand until the change is
+// finished; in its place the content's size and checksum where the file system has no such names.
+Old keepOld(const fs::path& target, const std::string& path, std::vector<fs::path>& backups) {
+  Old old;
+  const auto st = statOf(target);
+  if (!st) {
+    old.kind = Old::Kind::Absent;
+    return old;
   }
-  std::vector<fs::path> temporaries;
-  const auto entries = decode(*text, temporaries);
-  bool decided = entries.has_value();
-  if (decided) {
-    for (const Entry& e : *entries) {
-      if (e.op != 'R') continue;
-      const std::pair want{e.size, e.checksum};
-      if (fileChecksum(root / e.temporary) != want && fileChecksum(root / e.target) != want) {
-        decided = false;
-        break;
-      }
-    }
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const fs::path backup = target.parent_path() / detail::temporaryName();
+    int error = detail::injectedError(detail::FileOp::Link, backup);
+    if (!error && ::link(target.c_str(), backup.c_str()) != 0) error = errno;
+    if (error == EEXIST) continue;
+    if (error) break;
+    detail::noteEntryAdded(backup);
+    backups.push_back(backup);
+    old.kind = Old::Kind::Linked;
+    old.backup = relative(backup, path);
+    old.inode = static_cast<std::uint64_t>(st->st_ino);
+    old.size = static_cast<std::uint64_t>(st->st_size);
+    old.modified = modifiedNs(*st);
+    return old;
   }
-  if (decided) {
-    Unsynced unsynced;
-    failure = carryOut(*entries, unsynced);
-    if (!failure) failure = syncCarriedOut(unsynced);
-    if (failure) return Outcome::Failed;
-  }
-  // Temporary files of an undecided change, and any a decided one left (one whose target was
-  // already in place), are no longer needed.
-  for (const fs::path& t : temporaries)
-    if (entryExists(root / t)) detail::unlinkEntry(root / t);
-  if (const int error = detail::unlinkEntry(journal); error && error != ENOENT) {
-    failure = {journal.string(), error};
-    return Outcome::Failed;
-  }
-  return decided ? Outcome::CarriedForward : Outcome::Dropped;
+  const auto bytes = readHost(target);
+  if (!bytes) throw IoError(detail::ioCodeFromErrno(errno ? errno : EIO, false), path);
+  old.kind = Old::Kind::Summed;
+  old.size = bytes->size();
+  old.checksum = detail::contentChecksum(*bytes);
+  return old;
 }
 
 }  // namespace
+
+namespace detail {
+
+void beforeChange(const fs::path& host) {
+  if (!unfinished().any()) return;
+  settleBefore({host}, {windowsName(host)});
+}
+
+}  // namespace detail
 
 void FileCommit::write(const std::string& path, std::string bytes) {
   steps_.push_back({Kind::Write, path, std::move(bytes)});
@@ -434,12 +887,6 @@ void FileCommit::remove(const std::string& path) {
 void FileCommit::run() {
   if (steps_.empty()) return;
   finishing().wait();
-  // A change of this process that an earlier failure left half done comes first.
-  if (const fs::path own = journalPath(); entryExists(own)) {
-    Failure failure;
-    if (finishJournal(own, failure) == Outcome::Failed)
-      throw IoError(detail::ioCodeFromErrno(failure.error, true), failure.file);
-  }
 
   struct Planned {
     const Step* step;
@@ -464,6 +911,16 @@ void FileCommit::run() {
     if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
     plan.push_back(std::move(p));
   }
+  // A change of this process that an earlier failure left half done comes first.
+  if (unfinished().any()) {
+    std::vector<fs::path> hosts;
+    std::vector<std::string> paths;
+    for (const Planned& p : plan) {
+      hosts.push_back(p.host);
+      paths.push_back(p.step->path);
+    }
+    settleBefore(hosts, paths);
+  }
   for (const fs::path& folder : folders) {
     const int injected = detail::injectedError(detail::FileOp::CheckWritable, folder);
     if (injected || ::access(folder.c_str(), W_OK | X_OK) != 0) throw FolderNotWritable(toWindows(folder));
@@ -474,13 +931,17 @@ void FileCommit::run() {
     return;
   }
 
-  // Stage: the new contents as temporary files, removed again unless the change is decided.
+  // Stage: the new contents as temporary files and the old ones under second names, removed
+  // again unless the change is decided.
   struct Staged {
     std::vector<fs::path> files;
+    std::vector<fs::path> backups;
     bool decided = false;
     ~Staged() {
-      if (!decided)
-        for (const fs::path& f : files) ::unlink(f.c_str());
+      if (decided) return;
+      for (const fs::path& f : files) ::unlink(f.c_str());
+      for (const fs::path& f : backups)
+        if (::unlink(f.c_str()) == 0) detail::noteEntryRemoved(f);
     }
   } staged;
   std::vector<Entry> entries;
@@ -509,24 +970,38 @@ void FileCommit::run() {
       e.temporary = relative(p.temporary, p.step->path);
       e.size = bytes.size();
       e.checksum = detail::contentChecksum(bytes);
+      e.old = keepOld(p.host, p.step->path, staged.backups);
       syncs.push_back({p.fd.get(), p.temporary});
       addFolder(syncs, syncedFolders, p.host.parent_path());
     } else if (p.step->kind == Kind::Append) {
-      std::error_code ec;
-      const auto size = fs::file_size(p.host, ec);
-      const std::uint64_t whole = ec ? 0 : size;
+      const auto st = statOf(p.host);
+      const std::uint64_t whole = st ? static_cast<std::uint64_t>(st->st_size) : 0;
       const std::uint64_t recordSize = std::max<std::uint64_t>(p.step->bytes.size(), 1);
       e.op = 'A';
       e.offset = whole - whole % recordSize;
       e.bytes = p.step->bytes;
+      if (!st) {
+        e.old.kind = Old::Kind::Absent;
+      } else {
+        // The record before the new one tells the log apart from one written anew since.
+        const std::size_t before =
+            static_cast<std::size_t>(std::min<std::uint64_t>(e.offset, e.bytes.size()));
+        const auto previous = readHostRange(p.host, e.offset - before, before);
+        if (!previous) throw IoError(detail::ioCodeFromErrno(errno ? errno : EIO, false), p.step->path);
+        e.old.kind = Old::Kind::Summed;
+        e.old.size = whole;
+        e.old.checksum = detail::contentChecksum(*previous);
+      }
     } else {
       e.op = 'D';
+      e.old = keepOld(p.host, p.step->path, staged.backups);
+      addFolder(syncs, syncedFolders, p.host.parent_path());
     }
     entries.push_back(std::move(e));
   }
 
   // Decide: the journal and the new contents reach the disk together.
-  const fs::path journal = journalPath();
+  const fs::path journal = newJournalPath();
   const std::string text = encode(entries);
   const int injected = detail::injectedError(detail::FileOp::Create, journal);
   Fd journalFd(injected ? -1 : ::open(journal.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
@@ -554,13 +1029,25 @@ void FileCommit::run() {
   staged.decided = true;
 
   for (Planned& p : plan) p.fd = Fd();
+  journalFd = Fd();
   Unsynced unsynced;
-  if (const Failure failure = carryOut(entries, unsynced))
-    throw IoError(detail::ioCodeFromErrno(failure.error, true), failure.file);
-  // The last syncs and the journal's removal (which needs no sync: a journal found again is
-  // carried out again, which changes nothing) run beside the program. They call no hook, so a
-  // test's count of changes stays in order.
-  finishing().start(std::move(unsynced), journal);
+  if (const Failure failure = carryOut(entries, unsynced)) {
+    // Once more, then back to the old files: the caller is told that the change failed, so it
+    // must not turn up later, nor stand half done under what the program writes next.
+    Unsynced again;
+    if (carryOut(entries, again)) {
+      unsynced = Unsynced();
+      again = Unsynced();
+      const Settled back = settleJournal(journal, true);
+      if (back.outcome != Settled::Outcome::RolledBack) unfinished().add(journal, true);
+      throw IoError(detail::ioCodeFromErrno(failure.error, true), failure.file);
+    }
+    unsynced.take(std::move(again));
+  }
+  // The last syncs and the removal of the journal (which needs no sync: a journal found again is
+  // carried out again, which changes nothing) and of the second names run beside the program.
+  // They call no hook, so that a test's count of changes stays in order.
+  finishing().start(std::move(unsynced), journal, std::move(staged.backups));
 }
 
 void waitForCommits() {
@@ -579,18 +1066,9 @@ RecoveryReport recoverInterruptedCommits() {
   }
   std::sort(journals.begin(), journals.end());
   for (const fs::path& journal : journals) {
-    Failure failure;
-    switch (finishJournal(journal, failure)) {
-      case Outcome::CarriedForward:
-        ++report.carriedForward;
-        break;
-      case Outcome::Dropped:
-        ++report.droppedUndecided;
-        break;
-      case Outcome::Failed:
-        report.failures.push_back(failure.file);
-        break;
-    }
+    const Settled settled = settleJournal(journal, unfinished().undoWanted(journal));
+    if (settled.outcome != Settled::Outcome::Failed) unfinished().forget(journal);
+    Unfinished::count(settled, report);
   }
   return report;
 }

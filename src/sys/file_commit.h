@@ -2,13 +2,16 @@
 // files and counts the scan in the logs; an edit renames a card; a delete removes a card with its
 // results. A crash at any moment must leave either all of such a change or none of it.
 //
-// The new contents are first written as temporary files beside their targets, and a journal under
-// the data root names every rename, append and deletion with the size and checksum of each new
-// file. Once the temporary files and the journal are on disk the change is decided; it is carried
-// out, synced and the journal removed. At the next start recoverInterruptedCommits() finds a
-// journal left by a crash: when every new file it names is whole (still temporary or already in
-// place) the change is carried forward, otherwise it had not been decided and its temporary files
-// are removed.
+// The new contents are first written as temporary files beside their targets, each file the
+// change replaces or deletes gets a second name beside it (a hard link, so that its old content
+// stays at hand), and a journal under the data root names every rename, append and deletion with
+// the size and checksum of each new file and what each target held before. Once the temporary
+// files and the journal are on disk the change is decided; it is carried out, synced and the
+// journal removed. A step that fails is tried once more; when it fails again the change is put
+// back. At the next start recoverInterruptedCommits() finds a journal left by a crash: when every
+// new file it names is whole (still temporary or already in place) the change is carried forward,
+// otherwise it had not been decided and its temporary files are removed. A target that is neither
+// what the journal found nor what it was to become was written after the journal: it is kept.
 #pragma once
 
 #include <cstddef>
@@ -43,9 +46,10 @@ class FileCommit {
 
   // Carries out every step. Before anything changes, each target's folder must exist (IoError 3)
   // and be writable (FolderNotWritable), and every new content is written to disk; a failure
-  // there (a full disk: IoError 101) leaves every file as it was. A failure while the decided
-  // change is carried out throws IoError; the journal stays and the next start finishes the
-  // change.
+  // there (a full disk: IoError 101) leaves every file as it was. A step of the decided change
+  // that fails twice puts the change back and throws IoError: every file is as it was. When even
+  // that fails, IoError is thrown with the journal left; until it is finished or put back, which
+  // each later change tries first, writes of the files it names are refused (IoError 29).
   void run();
 
  private:
@@ -62,17 +66,21 @@ class FileCommit {
 // ends (changes are made durable beside the program once they are decided).
 void waitForCommits();
 
-// What the start-up recovery found and could not finish: one text per journal (the file that
-// failed and why). Empty when every interrupted change was carried forward or dropped.
+// What the recovery did. failures: one file per journal that could not be finished (its Windows
+// path, or the journal's host path). conflicts: the files (Windows paths) that were written after
+// their journal and so were kept as they are instead of being carried forward or put back.
 struct RecoveryReport {
   int carriedForward = 0;
   int droppedUndecided = 0;
+  int rolledBack = 0;
   std::vector<std::string> failures;
+  std::vector<std::string> conflicts;
 };
 
-// Carries forward or drops the changes that processes which have ended left half done. Call it
-// before the program touches its files; when it reports no failure, removeStrayTemporaries may
-// clear the folders (a journal that could not be finished still needs its temporary files).
+// Carries forward, puts back or drops the changes that processes which have ended left half done,
+// and those of this process that failed. Call it before the program touches its files; when it
+// reports no failure, removeStrayTemporaries may clear the folders (a journal that could not be
+// finished still needs its temporary files).
 RecoveryReport recoverInterruptedCommits();
 
 namespace detail {

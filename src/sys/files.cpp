@@ -363,6 +363,7 @@ bool DeleteFile(const std::string& path) {
     std::error_code ec;
     const fs::file_status st = fs::symlink_status(host, ec);
     if (!fs::is_regular_file(st) && !fs::is_symlink(st)) return false;
+    detail::beforeChange(host);
     return detail::unlinkEntry(host) == 0;
   });
 }
@@ -395,6 +396,8 @@ bool RenameFile(const std::string& from, const std::string& to) {
     if (!existsAny(source)) return false;
     ensureDriveFolder(to);
     fs::path target = toHost(to);
+    detail::beforeChange(source);
+    detail::beforeChange(target);
     if (existsAny(target)) {
       std::error_code ec;
       if (!fs::equivalent(source, target, ec) || ec) return false;
@@ -497,6 +500,7 @@ void replaceFile(const std::string& path, std::string_view bytes) {
   if (folder == dataRoot() / "C") ensureDriveFolder(path);
   if (!isDir(folder)) throw IoError(3, path);
   if (isDir(host)) throw IoError(5, path);
+  detail::beforeChange(host);
 
   TemporaryFile temp;
   temp.fd.adopt(detail::createTemporary(folder, host, path, temp.path));

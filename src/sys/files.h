@@ -118,7 +118,7 @@ long processOfName(std::string_view name, std::string_view prefix);
 bool leftByEndedProcess(std::string_view name, std::string_view prefix);
 
 // The changes the file layer makes on disk, in the order it makes them.
-enum class FileOp { Create, Write, Sync, Rename, Unlink, MakeDir, RemoveDir, CheckWritable };
+enum class FileOp { Create, Write, Sync, Rename, Unlink, MakeDir, RemoveDir, CheckWritable, Link };
 
 // A hook that sees every change before it is made: it returns 0 to let it happen or an errno value
 // to make it fail as if the system had refused it. Tests use it to count the changes, to stop the
@@ -144,6 +144,13 @@ int createTemporary(const std::filesystem::path& folder, const std::filesystem::
 
 // The IoError code for an errno value of a read or a write.
 int ioCodeFromErrno(int error, bool writing);
+
+// Called before a file is written, replaced, renamed or deleted. A change of several files that
+// this process could neither finish nor put back is tried again first; while it stays unfinished,
+// or when trying it changed this very file (whose new content may have been made from what it
+// held before), the write is refused with IoError 29. Nothing to do, and cheap, otherwise.
+// (Lives with the commits in file_commit.cpp.)
+void beforeChange(const std::filesystem::path& host);
 
 }  // namespace detail
 

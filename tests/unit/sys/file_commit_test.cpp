@@ -190,7 +190,8 @@ TEST_F(FileCommitTest, ReadOnlyFolderIsNamed) {
   }
 }
 
-TEST_F(FileCommitTest, AFailureAfterTheDecisionIsFinishedByTheNextStart) {
+// A step of the decided change that fails once is tried again at once: the change lands whole.
+TEST_F(FileCommitTest, AStepThatFailsOnceAfterTheDecisionIsTriedAgain) {
   Injection::anyOp = false;
   Injection::only = FileOp::Unlink;
   Injection::pathPart = "card.txt";
@@ -198,12 +199,10 @@ TEST_F(FileCommitTest, AFailureAfterTheDecisionIsFinishedByTheNextStart) {
   Injection::error = EACCES;
   {
     sys::detail::ScopedFileOpHook hook(&Injection::hook);
-    EXPECT_THROW(change(), sys::IoError);
+    EXPECT_NO_THROW(change());
   }
-  EXPECT_NE(state(), "old");
-  const sys::RecoveryReport report = recoverAll();
-  EXPECT_EQ(report.carriedForward, 1);
   EXPECT_EQ(state(), "new");
+  sys::waitForCommits();
   EXPECT_TRUE(leftovers().empty());
 }
 
