@@ -490,9 +490,13 @@ void FormWindow::showValue(Binding& b) {
       if (box->isChecked() != check.Checked()) box->setChecked(check.Checked());
       break;
     }
-    case Kind::Panel:
-      static_cast<PanelFrame*>(w)->setCaption(labelText(static_cast<ui::Panel&>(c).Caption()));
+    case Kind::Panel: {
+      auto& panel = static_cast<ui::Panel&>(c);
+      auto* frame = static_cast<PanelFrame*>(w);
+      frame->setCaption(labelText(panel.Caption()));
+      frame->setFrameShape(panel.Bevel() ? QFrame::Panel : QFrame::NoFrame);
       break;
+    }
     case Kind::Image:
     case Kind::Timer:
       break;

@@ -526,6 +526,12 @@ std::optional<std::string> CheckBox::property(const std::string& p) const {
   return Control::property(p);
 }
 
+void Panel::SetBevel(bool b) {
+  if (bevel_ == b) return;
+  bevel_ = b;
+  changed(Prop::Bevel);
+}
+
 void Panel::SetCaption(std::string c) {
   if (caption_ == c) return;
   caption_ = std::move(c);

@@ -47,6 +47,7 @@ enum class Prop {
   Interval,
   Focus,
   TopIndex,  // a list's first visible row
+  Bevel,     // a panel's raised edge
 };
 
 using Handler = std::function<void()>;
@@ -344,12 +345,16 @@ class Panel : public Control {
   Panel(Form& f, std::string name) : Control(f, std::move(name), Kind::Panel) {}
   const std::string& Caption() const { return caption_; }
   void SetCaption(std::string c);
+  // The raised edge; without it the panel is only its colour (the window's, unless set).
+  bool Bevel() const { return bevel_; }
+  void SetBevel(bool b);
   std::string mainText() const override { return caption_; }
   bool setMainText(const std::string& text) override;
   std::optional<std::string> property(const std::string& name) const override;
 
  private:
   std::string caption_;
+  bool bevel_ = true;
 };
 
 class Image : public Control {

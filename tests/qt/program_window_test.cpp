@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QHash>
 #include <QImage>
+#include <QSet>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -144,6 +145,17 @@ TEST_P(ProgramWindowTest, StartsAndShowsEveryTextWhole) {
   ASSERT_NE(window, nullptr);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
   EXPECT_EQ(lookFaults(*main, window), std::vector<std::string>{}) << describe(look);
+  // The picture panels that have no picture show the window's surface, not an empty frame.
+  const QImage shot = window->grab().toImage();
+  for (const char* name : {"Panel1", "Panel6"}) {
+    auto* panel = window->findChild<QWidget*>(name);
+    if (!panel || !panel->isVisibleTo(window)) continue;
+    const QRect area(panel->mapTo(window, QPoint(0, 0)), panel->size());
+    QSet<QRgb> colours;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+      for (int x = area.left(); x <= area.right(); ++x) colours.insert(shot.pixel(x, y));
+    EXPECT_EQ(colours.size(), 1) << name << " " << describe(look);
+  }
   keepPicture(window, QString("main-") + look.edition + "-" + QString::number(look.language) +
                           (look.smallerWindows ? "-small" : ""));
 }

@@ -84,12 +84,13 @@ void buildMainWindowControls(ui::Form& form) {
   b.label("Vyber_programu1", {6, 343, 90, 16});
   b.radio("Detail", {3, 361, 98, 180}, {"0", "1", "2", "3", "4", "5", "6", "7"}, 1);
   b.radio("Detail1", {104, 361, 84, 36}, {}, 1);
-  b.add<ui::Panel>("Panel1", {104, 405, 84, 136});
+  // Picture panels with no picture of their own: the window's colour, no empty frame.
+  b.add<ui::Panel>("Panel1", {104, 405, 84, 136}).SetBevel(false);
   b.label("Citlivos_popis2", {6, 343, 182, 16}).Hide();
   b.radio("Zpusob_mereni", {6, 361, 182, 60}, {}, 1).Hide();
   b.label("Specifikace", {6, 548, 182, 17});
   b.add<ui::Edit>("Poznamka4", {6, 568, 182, 20});
-  b.add<ui::Panel>("Panel6", {6, 591, 182, 56});
+  b.add<ui::Panel>("Panel6", {6, 591, 182, 56}).SetBevel(false);
 
   // Client data: label rows above field rows, all of it above the scan button at every height.
   // The names take the whole first row, so that an animal's longer labels fit above them even in
@@ -247,6 +248,13 @@ void layoutMainWindow(ui::Form& form) {
   auto& sensitivityCaption = c("Citlivos_popis");
   sensitivityCaption.SetTop(sensitivity.Top() -
                             round(1.4 * sensitivity.Height() + sensitivityCaption.Height()));
+  // In a low window (the Koruvela edition's 570 pixels) these places put the date beside the
+  // caption; the sensitivity group then moves down into the room below it.
+  if (const int overlap = bottom(date) + px(4) - sensitivityCaption.Top(); overlap > 0) {
+    sensitivity.SetTop(sensitivity.Top() + overlap);
+    for (const char* name : kSensitivityValues) c(name).SetTop(c(name).Top() + overlap);
+    sensitivityCaption.SetTop(sensitivityCaption.Top() + overlap);
+  }
   auto& detail = c("Detail");
   detail.SetTop(round(0.54 * H));
   c("Detail1").SetTop(detail.Top());

@@ -318,8 +318,8 @@ TEST_F(MainWindowControls, PlacementFollowsTheWindowSize) {
           Fraction{"Frqadd", 0.82}, Fraction{"FrequGENER", 0.90}, Fraction{"FQToolopen", 0.866},
           Fraction{"Graf", 0.77}, Fraction{"Preparatytlac", 0.72}, Fraction{"Antropie", 0.67},
           Fraction{"Frequencytlac", 0.62}, Fraction{"Detail", 0.54}, Fraction{"Detail1", 0.54},
-          Fraction{"nastav_citlivost", 0.48}, Fraction{"Datum_aktual", 0.38}, Fraction{"Panel2", 0.44},
-          Fraction{"Tlacitko", 0.44}, Fraction{"Panel3", 0.53}})
+          Fraction{"Datum_aktual", 0.38}, Fraction{"Panel2", 0.44}, Fraction{"Tlacitko", 0.44},
+          Fraction{"Panel3", 0.53}})
       EXPECT_EQ(g(name).Top(), round(fraction * H)) << name;
     EXPECT_EQ(g("PanelFq").Height(), round(0.94 * H));
     for (const char* name : {"PanelFq", "Panel5"}) EXPECT_EQ(g(name).Left(), round(0.48 * W)) << name;
@@ -339,7 +339,14 @@ TEST_F(MainWindowControls, PlacementFollowsTheWindowSize) {
     EXPECT_EQ(bottom(g("Panel4")), bottom(g("FrequGENER")));
     EXPECT_EQ(bottom(g("Panel1")), bottom(g("Detail")));
     EXPECT_EQ(g("Vyber_programu1").Top(), g("Detail").Top() - round(0.1 * g("Detail").Height()));
+    // The sensitivity group at its fraction, or lower where the date would stand beside its caption.
     const auto& bar = g("nastav_citlivost");
+    if (situation.name == std::string("standard at the designed size"))
+      EXPECT_EQ(bar.Top(), round(0.48 * H));
+    else
+      EXPECT_GE(bar.Top(), round(0.48 * H));
+    EXPECT_GE(g("Citlivos_popis").Top() - bottom(g("Datum_aktual")), round(4 * f.PixelsPerInch() / 96.0))
+        << "the date stands clear of the caption";
     for (const char* name : {"Citlivos_mala", "citlivost_ukazatel", "Citlivos_popis1", "Citlivos_mala1"})
       EXPECT_EQ(g(name).Top(), bar.Top() - round(0.9 * bar.Height())) << name;
     EXPECT_EQ(g("Citlivos_popis").Top(),
