@@ -9,11 +9,11 @@
 #include <QGroupBox>
 #include <QHash>
 #include <QImage>
-#include <QSet>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
