@@ -200,6 +200,26 @@ void TForm1::TlacitkoClick() {
     wait();
   }
 
+  // A store that fails leaves the client's files as they were; so must it leave the client in
+  // memory, or the next write of its record would store the failed detection after all.
+  auto storeOrPutBack = [&](auto&& storeIt) {
+    try {
+      storeIt();
+    } catch (...) {
+      s.Klientdata = s.KlinetPrenos;
+      if (pathogensStored) {
+        s.Klientdatapatog = s.KlinetPrenospatog;
+        s.Vpatog = s.Klientdatapatog.Vpatog;
+        s.Vnatog = s.Klientdatapatog.Vnatog;
+      }
+      progress.SetCaption("");
+      progress.Hide();
+      get<ui::Button>("ZapsatFr").Click();
+      unlockAfterScan();
+      throw;
+    }
+  };
+
   detection::RecencyFlags flags{delenezmesic, deleneztyden, deleneztyd3, deleneztri};
   pocetzazn = detection::startSlot(
       s, flags, core::settings::exists("DBlockPtg.dat") || sys::FileExists(kOwnPreparations),
@@ -299,9 +319,9 @@ void TForm1::TlacitkoClick() {
       for (const std::string& note : cutNotes) text += (text.empty() ? "" : "\n") + note;
       message(text);
     }
-    storeFullScan(pathogensStored, logs);
+    storeOrPutBack([&] { storeFullScan(pathogensStored, logs); });
   } else {
-    storeFrequencyScan(logs);
+    storeOrPutBack([&] { storeFrequencyScan(logs); });
   }
 
   // The detection is made: show it, start the therapy in automatic mode, save and export it.
