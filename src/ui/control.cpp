@@ -339,9 +339,45 @@ Handler* Memo::handler(Event e) {
 }
 
 void ListBox::SetItems(std::vector<std::string> items) {
-  items_ = std::move(items);
-  if (itemIndex_ >= Count()) itemIndex_ = -1;
+  std::vector<ItemData> data(items.size());
+  replaceItems(std::move(items), std::move(data));
+}
+
+void ListBox::SetItemsWithData(std::vector<ListItem> items) {
+  std::vector<std::string> texts;
+  std::vector<ItemData> data;
+  texts.reserve(items.size());
+  data.reserve(items.size());
+  for (ListItem& item : items) {
+    texts.push_back(std::move(item.text));
+    data.push_back(std::move(item.data));
+  }
+  replaceItems(std::move(texts), std::move(data));
+}
+
+void ListBox::replaceItems(std::vector<std::string> texts, std::vector<ItemData> data) {
+  // A refill can put another item, a heading or a separator where the selected row was; only the
+  // same item keeps the selection.
+  const auto row = static_cast<std::size_t>(itemIndex_);
+  const bool same =
+      itemIndex_ >= 0 && row < texts.size() && texts[row] == items_[row] && data[row] == data_[row];
+  items_ = std::move(texts);
+  data_ = std::move(data);
+  if (!same) itemIndex_ = -1;
   changed(Prop::Items);
+}
+
+const ItemData& ListBox::Data(int row) const {
+  static const ItemData none;
+  if (row < 0 || row >= Count()) return none;
+  return data_[static_cast<std::size_t>(row)];
+}
+
+int ListBox::FindData(const ItemData& data) const {
+  if (data.empty()) return -1;
+  for (std::size_t r = 0; r < data_.size(); ++r)
+    if (data_[r] == data) return static_cast<int>(r);
+  return -1;
 }
 
 void ListBox::LoadFromFile(const std::string& windowsPath) {
@@ -354,11 +390,13 @@ void ListBox::SaveToFile(const std::string& windowsPath) const {
 
 void ListBox::Add(std::string item) {
   items_.push_back(std::move(item));
+  data_.emplace_back();
   changed(Prop::Items);
 }
 
 void ListBox::Clear() {
   items_.clear();
+  data_.clear();
   itemIndex_ = -1;
   changed(Prop::Items);
 }

@@ -1,11 +1,14 @@
 // Controls of the window toolkit as the program sees them. Every control holds its own state
-// and its handlers; a front end (the Qt binding) watches the state through FormObserver and
-// feeds user actions back through Application::userAction.
+// and its handlers; a front end (the Qt binding, the script driver) watches the state through
+// FormObserver and feeds user actions back through the functions of ui/user_actions.h.
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace ui {
@@ -238,11 +241,66 @@ class Memo : public Control {
   bool readOnly_ = false;
 };
 
+// What a list row carries besides its text, as a data role of a Qt model does: one value of any
+// type that has ==, or nothing. Copies share the value, which never changes.
+class ItemData {
+ public:
+  ItemData() = default;
+  template <class T>
+  requires(!std::is_same_v<std::remove_cvref_t<T>, ItemData>) explicit ItemData(T&& value)
+      : held_(std::make_shared<const Held<std::remove_cvref_t<T>>>(std::forward<T>(value))) {}
+
+  bool empty() const { return !held_; }
+  // The value when it is a T; nullptr otherwise.
+  template <class T>
+  const T* get() const {
+    const auto* held = dynamic_cast<const Held<T>*>(held_.get());
+    return held ? &held->value : nullptr;
+  }
+  // Equal when both are empty, or both hold equal values of one type.
+  friend bool operator==(const ItemData& a, const ItemData& b) {
+    if (!a.held_ || !b.held_) return !a.held_ && !b.held_;
+    return a.held_ == b.held_ || a.held_->equals(*b.held_);
+  }
+
+ private:
+  struct Base {
+    virtual ~Base() = default;
+    virtual bool equals(const Base& other) const = 0;
+  };
+  template <class T>
+  struct Held final : Base {
+    template <class U>
+    explicit Held(U&& v) : value(std::forward<U>(v)) {}
+    bool equals(const Base& other) const override {
+      const auto* held = dynamic_cast<const Held*>(&other);
+      return held && held->value == value;
+    }
+    T value;
+  };
+  std::shared_ptr<const Base> held_;
+};
+
+// A list row: its text and what it carries.
+struct ListItem {
+  std::string text;
+  ItemData data;
+};
+
 class ListBox : public Control {
  public:
   ListBox(Form& f, std::string name) : Control(f, std::move(name), Kind::ListBox) {}
   const std::vector<std::string>& Items() const { return items_; }
+  // A refill. The selected row stays selected only while it shows the same item as before, the
+  // same text carrying equal data; otherwise no row is.
   void SetItems(std::vector<std::string> items);
+  // A refill whose rows carry data, set together with their texts (as the toolkit's items carry
+  // their objects).
+  void SetItemsWithData(std::vector<ListItem> items);
+  // What row `row` carries; empty for a row without data or beyond the list.
+  const ItemData& Data(int row) const;
+  // The first row that carries `data` (not empty); -1 when none does.
+  int FindData(const ItemData& data) const;
   void Add(std::string item);
   void Clear();
   int Count() const { return static_cast<int>(items_.size()); }
@@ -264,8 +322,11 @@ class ListBox : public Control {
 
  private:
   void setTopIndexAlone(int row);
+  void replaceItems(std::vector<std::string> texts, std::vector<ItemData> data);
 
+  // Row by row: the texts a front end shows and what the rows carry, always of one length.
   std::vector<std::string> items_;
+  std::vector<ItemData> data_;
   int itemIndex_ = -1;
   int topIndex_ = 0;
   ListBox* partner_ = nullptr;
