@@ -454,7 +454,9 @@ void TForm2::SaveClick() {
     try {
       commit.run();
     } catch (const sys::FolderNotWritable& e) {
-      app().dialogs().message(ui::fillIn(FATisk(9025), {e.detail()}));
+      // The refusal says what was not saved: a new client, a card under its new name, a card.
+      const int text = !Editedit ? 9446 : AdresaAktPom != AdresaAkt ? 9025 : 9445;
+      app().dialogs().message(ui::fillIn(FATisk(text), {e.detail()}));
       save.Show();
       return;
     }

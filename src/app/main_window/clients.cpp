@@ -262,15 +262,19 @@ bool TForm1::loadResults() {
 bool TForm1::finishInterruptedChanges() {
   const sys::RecoveryReport report = sys::recoverInterruptedCommits();
   unfinishedChanges_ = report.failures;
+  auto tell = [this](int text, const std::vector<std::string>& named) {
+    std::string files;
+    for (const std::string& f : named) files += (files.empty() ? "" : ", ") + f;
+    app().dialogs().message(ui::fillIn(FATisk(text), {files}));
+  };
+  if (!report.conflicts.empty()) tell(9447, report.conflicts);
   if (report.failures.empty()) {
     // The client's vegetotest folder is small; the large folders were cleared at start-up.
     const std::string vegetotest = get<ui::Edit>("PRSAdresaVegeTXT").Text();
     if (!vegetotest.empty()) sys::removeStrayTemporaries(vegetotest, false);
     return true;
   }
-  std::string files;
-  for (const std::string& f : report.failures) files += (files.empty() ? "" : ", ") + f;
-  app().dialogs().message(ui::fillIn(FATisk(9024), {files}));
+  tell(9024, report.failures);
   return false;
 }
 

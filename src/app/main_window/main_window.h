@@ -131,11 +131,13 @@ class TForm1 : public ui::Form {
   void applyFontSizes();
   void readOneByteSettings();
   void reopenLastClient();
-  // Changes of several files that a crash interrupted are finished (or dropped when they had not
-  // been decided) before any client file is read. False, with the practitioner told, when one
-  // cannot be finished: nothing may then write into the files it concerns.
+  // Changes of several files that a crash or a disk error interrupted are finished, put back (or
+  // dropped when they had not been decided) before any client file is read; files written after
+  // such a change are kept, and the practitioner told of them. False, with the practitioner told,
+  // when one cannot be finished: nothing may then write into the files it concerns.
   bool finishInterruptedChanges();
   std::vector<std::string> unfinishedChanges_;
+  std::vector<std::string> keptFiles_;
   // Client loading steps.
   // Shows the client editor and runs its start (its hidden "Language" button).
   void showEditor();

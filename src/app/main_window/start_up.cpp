@@ -48,7 +48,9 @@ void TForm1::LanguageClick() {
   // of ended runs removed. The practitioner is told of one that cannot be finished once the
   // language is known.
   step([&] {
-    unfinishedChanges_ = sys::recoverInterruptedCommits().failures;
+    const sys::RecoveryReport report = sys::recoverInterruptedCommits();
+    unfinishedChanges_ = report.failures;
+    keptFiles_ = report.conflicts;
     if (unfinishedChanges_.empty()) sys::removeStrayTemporaries("C:\\", true);
   });
   step([&] {  // 1
@@ -113,10 +115,14 @@ void TForm1::LanguageClick() {
   step([&] { get<ui::Edit>("Datum_aktual").SetText(sys::DateToStr(a.clock().now())); });  // 13
   step([&] { session_.Languagem = core::settings::readInt32("dLangv.dat", 0); });         // 14
   step([&] {
-    if (unfinishedChanges_.empty()) return;
-    std::string files;
-    for (const std::string& f : unfinishedChanges_) files += (files.empty() ? "" : ", ") + f;
-    a.dialogs().message(ui::fillIn(FATisk(9024), {files}));
+    auto tell = [&](int text, const std::vector<std::string>& named) {
+      if (named.empty()) return;
+      std::string files;
+      for (const std::string& f : named) files += (files.empty() ? "" : ", ") + f;
+      a.dialogs().message(ui::fillIn(FATisk(text), {files}));
+    };
+    tell(9447, keptFiles_);
+    tell(9024, unfinishedChanges_);
   });
   step([&] {  // 15
     if (core::settings::exists("RunNVTCheck.dat") && core::settings::exists("RunNVTher.dat"))

@@ -1,8 +1,12 @@
 // A scan whose store fails at a rename while the preparations window stays open, a mark clicked
 // there, and a restart: the client's files hold what the practitioner was last told was stored,
-// and nothing is lost without a message.
+// and nothing is lost without a message. A change another run left half done, whose results file
+// was written since, is finished without that file, which is kept and named.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <memory>
@@ -10,6 +14,7 @@
 #include <vector>
 
 #include "client_fixture.h"
+#include "core/catalogue.h"
 #include "program_fixture.h"
 #include "records/results_store.h"
 #include "sys/datetime.h"
@@ -17,6 +22,7 @@
 #include "sys/files.h"
 #include "sys/temp_root.h"
 #include "sys/text_file.h"
+#include "ui/services.h"
 #include "ui/user_actions.h"
 
 namespace fs = std::filesystem;
@@ -167,6 +173,62 @@ TEST_F(CommitFailureTest, AMarkAfterAFailedScanSurvivesTheRestart) {
     EXPECT_TRUE(root.get(kPathogensHost) == pathogens) << "the pathogen file is not what was last confirmed";
     for (const auto& e : fs::recursive_directory_iterator(root.path()))
       EXPECT_NE(e.path().filename().string().rfind(".nvt-", 0), 0u) << e.path();
+  }
+}
+
+// Another run of the program stopped while storing both files, after the results file was renamed
+// into place and before the pathogen file; then the results file was written again (a mark). The
+// next start, or the next client's load, finishes the change but keeps the results file.
+TEST_F(CommitFailureTest, AResultsFileWrittenAfterAnInterruptedStoreIsKeptAndNamed) {
+  for (const bool atStart : {true, false}) {
+    SCOPED_TRACE(atStart ? "at the start" : "at the client's load");
+    layOut();
+    sys::TempDataRoot& root = *ownRoot;
+    const std::string results = "C:\\WooFqDaz9\\ClientDatFull\\197503121.dat";
+    const std::string stored(root.get(kResultsHost).size(), 's');
+    const std::string storedPathogens(root.get(kPathogensHost).size(), 'p');
+    const std::string marked(stored.size(), 'm');
+    auto interruptedStore = [&] {
+      const pid_t child = ::fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        Faults::rules = {{"197503121.dtt"}};
+        Faults::seen.assign(1, 0);
+        sys::detail::fileOpHook.store(+[](FileOp op, const fs::path& host) {
+          if (Faults::hook(op, host)) ::_exit(42);
+          return 0;
+        });
+        sys::FileCommit commit;
+        commit.write(results, stored);
+        commit.write(records::pathogenPath(results), storedPathogens);
+        commit.run();
+        ::_exit(0);
+      }
+      int status = 0;
+      ::waitpid(child, &status, 0);
+      ASSERT_EQ(WEXITSTATUS(status), 42);
+      ASSERT_EQ(root.get(kResultsHost), stored);
+      sys::replaceFile(results, marked);
+    };
+
+    testing_fixtures::ProgramFixture program(root);
+    program.kit.clock.set(now);
+    if (atStart) {
+      ASSERT_NO_FATAL_FAILURE(interruptedStore());
+    }
+    ASSERT_NO_FATAL_FAILURE(program.start());
+    if (!atStart) {
+      EXPECT_EQ(program.kit.dialogs.takeLog(), Lines{});
+      ASSERT_NO_FATAL_FAILURE(interruptedStore());
+      program.kit.dialogs.queueChoice(testing_fixtures::kNovakCard);
+      ui::userClick(program.main().get("Otevrit"));
+    }
+    const std::string told =
+        ui::fillIn(core::FATisk("Unit1", 9447, program.main().session().Languagem), {results});
+    const Lines log = program.kit.dialogs.takeLog();
+    EXPECT_EQ(std::count(log.begin(), log.end(), told), 1) << ::testing::PrintToString(log);
+    EXPECT_TRUE(root.get(kResultsHost) == marked);
+    EXPECT_TRUE(root.get(kPathogensHost) == storedPathogens);
   }
 }
 
