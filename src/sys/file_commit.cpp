@@ -680,6 +680,15 @@ Settled settleJournal(const fs::path& journal, bool undo) {
       settled.failure = settleEntry(*e, undo, root, unsynced, settled);
       if (settled.failure) return settled;
     }
+    // Steps done before may not have reached the disk (their syncs failed, or the power went):
+    // every folder and log the change names is synced before its journal goes.
+    for (const Entry& e : decoded->entries) {
+      const fs::path target = root / e.target;
+      unsynced.folder(target.parent_path());
+      if (e.op != 'A') continue;
+      if (Fd fd(::open(target.c_str(), O_RDONLY | O_CLOEXEC)); fd.get() >= 0)
+        unsynced.file(std::move(fd), target);
+    }
     settled.failure = syncCarriedOut(unsynced);
     if (settled.failure) return settled;
   }
@@ -702,9 +711,9 @@ Settled settleJournal(const fs::path& journal, bool undo) {
 // names are written again.
 class Unfinished {
  public:
-  void add(fs::path journal, bool undo) {
+  void add(fs::path journal, bool undo, std::vector<fs::path> targets) {
     std::lock_guard lock(mutex_);
-    journals_.push_back({std::move(journal), undo});
+    journals_.push_back({std::move(journal), undo, std::move(targets)});
     any_ = true;
   }
   bool any() const { return any_.load(); }
@@ -723,7 +732,8 @@ class Unfinished {
       const Settled s = settleJournal(left.journal, left.undo);
       touched.insert(touched.end(), s.touched.begin(), s.touched.end());
       if (s.outcome == Settled::Outcome::Failed) {
-        heldBack.insert(heldBack.end(), s.targets.begin(), s.targets.end());
+        // Its own list of targets: a journal that cannot be read names none.
+        heldBack.insert(heldBack.end(), left.targets.begin(), left.targets.end());
         still.push_back(std::move(left));
       }
     }
@@ -766,6 +776,7 @@ class Unfinished {
   struct Left {
     fs::path journal;
     bool undo;  // the caller was told that the change failed: it is put back, not finished
+    std::vector<fs::path> targets;
   };
   std::mutex mutex_;
   std::vector<Left> journals_;
@@ -783,12 +794,14 @@ Unfinished& unfinished() {
 class Finishing {
  public:
   ~Finishing() { wait(); }
-  void start(Unsynced unsynced, fs::path journal, std::vector<fs::path> backups) {
+  void start(Unsynced unsynced, fs::path journal, std::vector<fs::path> backups,
+             std::vector<fs::path> targets) {
     wait();
-    thread_ = std::thread([u = std::move(unsynced), j = std::move(journal), b = std::move(backups)] {
+    thread_ = std::thread([u = std::move(unsynced), j = std::move(journal), b = std::move(backups),
+                           t = std::move(targets)]() mutable {
       if (syncCarriedOut(u)) {
         // The change is made durable again before the files it names are written again.
-        unfinished().add(j, false);
+        unfinished().add(j, false, std::move(t));
         return;
       }
       ::unlink(j.c_str());
@@ -1028,7 +1041,11 @@ void FileCommit::run() {
   }
   staged.decided = true;
 
-  for (Planned& p : plan) p.fd = Fd();
+  std::vector<fs::path> targets;
+  for (Planned& p : plan) {
+    p.fd = Fd();
+    targets.push_back(p.host);
+  }
   journalFd = Fd();
   Unsynced unsynced;
   if (const Failure failure = carryOut(entries, unsynced)) {
@@ -1039,7 +1056,7 @@ void FileCommit::run() {
       unsynced = Unsynced();
       again = Unsynced();
       const Settled back = settleJournal(journal, true);
-      if (back.outcome != Settled::Outcome::RolledBack) unfinished().add(journal, true);
+      if (back.outcome != Settled::Outcome::RolledBack) unfinished().add(journal, true, targets);
       throw IoError(detail::ioCodeFromErrno(failure.error, true), failure.file);
     }
     unsynced.take(std::move(again));
@@ -1047,7 +1064,7 @@ void FileCommit::run() {
   // The last syncs and the removal of the journal (which needs no sync: a journal found again is
   // carried out again, which changes nothing) and of the second names run beside the program.
   // They call no hook, so that a test's count of changes stays in order.
-  finishing().start(std::move(unsynced), journal, std::move(staged.backups));
+  finishing().start(std::move(unsynced), journal, std::move(staged.backups), std::move(targets));
 }
 
 void waitForCommits() {

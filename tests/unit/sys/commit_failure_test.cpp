@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <filesystem>
 #include <functional>
@@ -328,6 +329,27 @@ TEST_F(CommitFailureTest, ACrashWhilePuttingBackLeavesTheOldOrTheNewState) {
   }
   EXPECT_TRUE(sawOld);
   EXPECT_TRUE(sawNew);
+}
+
+// The last syncs run beside the program. One that fails leaves the journal, and the change is
+// made durable again before one of its files is written; while that fails too, they are refused.
+TEST_F(CommitFailureTest, ASyncThatFailedBesideTheProgramIsMadeAgainBeforeItsFilesAreWritten) {
+  static std::atomic<int> folderSyncs{0}, failing{0};
+  auto hook = +[](FileOp op, const fs::path& host) {
+    // The first sync of the folder decides the change; the later ones fail while asked to.
+    if (op != FileOp::Sync || host.filename() != "D") return 0;
+    return ++folderSyncs > 1 && failing > 0 ? (--failing, EIO) : 0;
+  };
+  folderSyncs = 0;
+  failing = 2;
+  sys::detail::ScopedFileOpHook scoped(hook);
+  change();
+  sys::waitForCommits();
+  EXPECT_EQ(state(), "new");
+  EXPECT_EQ(errorOf([] { sys::replaceFile("C:\\D\\a.dat", "later"); }), "29 C:\\D\\a.dat");
+  sys::replaceFile("C:\\D\\a.dat", "later");
+  EXPECT_EQ(root.get("C/D/a.dat"), "later");
+  EXPECT_EQ(leftovers(), std::vector<std::string>{});
 }
 
 }  // namespace
