@@ -7,9 +7,11 @@
 
 #include "app/main_window/main_window.h"
 #include "clients/client_editor.h"
+#include "core/main_window_state.h"
 #include "core/wait_helper.h"
 #include "preparations/preparations_window.h"
 #include "preparations/product_line_dialog.h"
+#include "records/results_store.h"
 #include "views/overview_window.h"
 #include "views/zk_window.h"
 
@@ -32,11 +34,17 @@ std::string valueOf(const ui::Form& form, const std::string& name) {
   return static_cast<const Window&>(form).moduleValue(name);
 }
 
-// The result windows read the open client's records and a flag of the main window's unit.
-preparations::MainWindowState mainWindowState(ui::Application& app) {
+// The result windows read the open client's records, its results file and a flag of the main
+// window's unit.
+core::MainWindowState mainWindowState(ui::Application& app) {
   auto* main = dynamic_cast<TForm1*>(app.findForm("Form1"));
   if (!main) throw std::logic_error("the result windows need the main window");
-  return {[main]() -> records::ResultsStore& { return main->store(); }, [main] { return main->NEZobrVPrep; }};
+  return {
+      [main]() -> records::ResultsStore& { return main->store(); },
+      [main] { return main->NEZobrVPrep; },
+      [main] { return main->get<ui::Edit>("PRSAdresaData").Text(); },
+      [main](int d) { return main->store().Klientdata.Vdatum.at(static_cast<std::size_t>(d - 1)); },
+  };
 }
 
 std::unique_ptr<ui::Form> makePreparations(ui::Application& app, core::Session& session) {

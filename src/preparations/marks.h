@@ -1,14 +1,24 @@
-// A recommendation's mark as the windows toggle it. The mark is held twice: in the working arrays
-// the lists are filled from and in the stored record the results file is written from. The two
-// agree after a refresh, so a toggle changes both and the file by this one mark only.
+// A recommendation's mark as the windows toggle it, and the one flow of a click on a markable
+// list. The mark is held twice: in the working arrays the lists are filled from and in the stored
+// record the results file is written from. A toggle sets both to the stored mark's opposite and
+// writes the file, which so changes by this one mark only.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
+#include <string_view>
 
+#include "core/main_window_state.h"
+#include "core/shown_detection.h"
 #include "preparations/list_fills.h"
+#include "ui/control.h"
+
+namespace ui {
+class Form;
+}
 
 namespace preparations {
 
@@ -24,8 +34,9 @@ class MarkPair {
   MarkPair(double& working, double& stored) : kind_(Kind::Double), working_(&working), stored_(&stored) {}
 
   explicit operator bool() const { return kind_ != Kind::None; }
-  // Toggles the mark in both places and runs `write`; when it throws, both are put back as they
-  // were (the file kept its old content, so does the record in memory) and the error goes on.
+  // Sets both copies to the toggled stored mark and runs `write`. When it throws, the file kept
+  // its old content: each copy gets back the value it had before, even where the two differed,
+  // and the error goes on.
   void toggleAndWrite(const std::function<void()>& write);
 
  private:
@@ -44,5 +55,60 @@ std::optional<std::size_t> supplementEntry(const PreparationSlot& stored, int nu
 // supplement).
 MarkPair findingMark(records::ResultsStore& s, std::size_t slot, int list, int entry);
 MarkPair supplementMark(records::ResultsStore& s, std::size_t slot, int number);
+
+// What a row that can be marked carries in its list: the entry it shows.
+struct RowEntry {
+  int entry = 0;   // from 1, 0 for the Q Informatika row
+  int number = 0;  // the entry's preparation, line or item number
+  bool qInformatika = false;
+  bool operator==(const RowEntry&) const = default;
+};
+
+// Fills a list with rows: their texts, and the entry of each row that has one.
+void showRows(ui::ListBox& list, Rows rows);
+// The entry row `row` of the list carries; nullptr for a heading, separator or empty row.
+const RowEntry* rowEntry(const ui::ListBox& list, int row);
+
+// The marks of a row's entry in detection `slot` (from 0), for each kind of list.
+MarkPair supplementRowMark(records::ResultsStore& s, std::size_t slot, const RowEntry& row);
+MarkPair productLineRowMark(records::ResultsStore& s, std::size_t slot, const RowEntry& row);
+MarkPair vitaminRowMark(records::ResultsStore& s, std::size_t slot, const RowEntry& row);
+MarkPair vegetotestRowMark(records::ResultsStore& s, std::size_t slot, const RowEntry& row);
+// Own preparations: in the pathogen file.
+MarkPair ownPreparationRowMark(records::ResultsStore& s, std::size_t slot, const RowEntry& row);
+
+// The file a list's marks are saved in: the results file or the pathogen file beside it.
+enum class MarkFile { Results, Pathogens };
+
+// One list of a window whose rows a click marks.
+struct MarkableList {
+  const char* control;
+  MarkPair (*mark)(records::ResultsStore& s, std::size_t slot, const RowEntry& row);
+  MarkFile file;
+  // The window's hidden button that fills the list again.
+  const char* refill;
+};
+
+// The row of `table` for the list `control`; throws std::out_of_range when it has none.
+const MarkableList& markableList(std::span<const MarkableList> table, std::string_view control);
+
+// What the flow needs of the window that holds the list.
+struct MarkWindow {
+  ui::Form& form;
+  const core::MainWindowState& main;
+  // The client and detection the window's lists show.
+  const core::ShownDetection& shown;
+  core::WriteRefusal refusal;
+  // Reads the client's files into the working arrays again before the mark is looked up.
+  std::function<void()> reread;
+  // Runs after the file was written (may be empty).
+  std::function<void()> written = {};
+};
+
+// A click on a row of `list`: a row with an entry toggles its mark and saves the file at once,
+// then the list is filled again with the same row selected. The list is disabled meanwhile.
+// Nothing is written (and the practitioner is told) when the window no longer shows the client or
+// detection open in the main window, or the file is no longer the one read.
+void toggleMark(const MarkWindow& window, const MarkableList& list);
 
 }  // namespace preparations

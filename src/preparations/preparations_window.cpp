@@ -9,7 +9,6 @@
 #include <utility>
 
 #include "core/catalogue.h"
-#include "core/file_guard.h"
 #include "core/session.h"
 #include "core/settings_files.h"
 #include "core/wait_helper.h"
@@ -53,6 +52,19 @@ constexpr const char* kSubroutines[] = {
     "VyplnPrep",        "NactSoub",       "ButtFr6",      "ButtFr10",         "ButtFrPreparaty",
     "ButtVegetotest",   "ButtFrVit",      "VyplnPckPrep", "VyplnPckPrepDole", "VyplnPrepSec",
     "VyplnPrepSecDole", "SeradPreparaty", "SeradProcenta"};
+
+// Refusals of a mark for a client or a detection the window no longer shows.
+constexpr int kOtherClient = 9430;
+constexpr int kOtherDetection = 9431;
+
+// The lists a click marks, each with the refill that shows the new mark.
+constexpr MarkableList kMarkableLists[] = {
+    {"Frequency10", supplementRowMark, MarkFile::Results, "ButtFr10"},
+    {"Frequency6", productLineRowMark, MarkFile::Results, "ButtFr6"},
+    {"FrequencyVit", vitaminRowMark, MarkFile::Results, "ButtFrVit"},
+    {"PreparatyVege", vegetotestRowMark, MarkFile::Results, "ButtVegetotest"},
+    {"PreparatyVL", ownPreparationRowMark, MarkFile::Pathogens, "ButtFrPreparaty"},
+};
 
 constexpr const char* kPreparationNames = "C:\\WooFqDaz9\\Preparat.txt";
 constexpr const char* kPathogenNames = "C:\\WooFqDaz9\\Patgn0.txt";
@@ -98,7 +110,7 @@ int bottom(const ui::Control& c) {
 
 }  // namespace
 
-TForm5::TForm5(ui::Application& app, core::Session& session, MainWindowState main)
+TForm5::TForm5(ui::Application& app, core::Session& session, core::MainWindowState main)
     : ui::Form(app, "Form5"),
       session_(session),
       main_(std::move(main)),
@@ -303,15 +315,8 @@ void TForm5::layout() {
 
 // --- Fills -----------------------------------------------------------------------------------
 
-void TForm5::showList(const char* name, Rows& rows) {
-  std::vector<std::string> texts;
-  texts.reserve(rows.size());
-  for (ListRow& row : rows) texts.push_back(std::move(row.text));
-  get<ui::ListBox>(name).SetItems(std::move(texts));
-}
-
-void TForm5::showList(const char* name, Rows&& rows) {
-  showList(name, rows);
+void TForm5::showList(const char* name, Rows rows) {
+  showRows(get<ui::ListBox>(name), std::move(rows));
 }
 
 TForm5::FileStamp TForm5::stampOf(const std::string& path) {
@@ -373,6 +378,7 @@ void TForm5::VyplnPrepClick() {
   if (slot < 1 || slot > records::kSlots) throw std::out_of_range("Range check error");
   d_ = static_cast<int>(slot);
   s.Aktz = static_cast<std::uint8_t>(d_);
+  shown_.show(main_, d_);
   // The heading names the detection the lists show.
   std::string date = sys::DateToStr(s.Klientdata.Vdatum[static_cast<std::size_t>(d_ - 1)]);
   if (date.size() > 40) date.resize(40);
@@ -431,12 +437,11 @@ void TForm5::ButtFr6Click() {
   auto& q = zat()[kChakraList][kQScoreEntry][2];
   if (q == 0) q = 95;
   Columns columns = productLineColumns(zat(), options());
-  showList("Frequency6", columns.names);
-  showList("Frequency7", columns.percents);
-  productLineRows_ = std::move(columns.names);
   LimitVZAT2 = 53;
-  for (std::size_t i = 2; i < productLineRows_.size(); ++i)
-    if (productLineRows_[i].separator) LimitVZAT2 = static_cast<int>(i);
+  for (std::size_t i = 2; i < columns.names.size(); ++i)
+    if (columns.names[i].separator) LimitVZAT2 = static_cast<int>(i);
+  showList("Frequency6", std::move(columns.names));
+  showList("Frequency7", std::move(columns.percents));
   refillOverviews({"Form4", "Form26"}, "ButtFr6");
 }
 
@@ -454,14 +459,13 @@ int separatorRow(const Rows& rows, int none) {
 void TForm5::ButtFr10Click() {
   PreparationSlot& prep = store().VVprep[static_cast<std::size_t>(d_ - 1)];
   if (PrepPrepProc) {
-    supplementRows_ = supplementRows(prep, options());
-    LimitPrep = separatorRow(supplementRows_, 999);
-    showList("Frequency10", supplementRows_);
+    Rows rows = supplementRows(prep, options());
+    LimitPrep = separatorRow(rows, 999);
+    showList("Frequency10", std::move(rows));
     refillOverviews({"Form4"}, "ButtFr10");
   } else {
-    supplementRows_ = supplementRowsByNumber(prep, options());
     LimitPrep = 999;
-    showList("Frequency10", supplementRows_);
+    showList("Frequency10", supplementRowsByNumber(prep, options()));
     refillOverviews({"Form4", "Form26"}, "ButtFr10");
   }
 }
@@ -475,33 +479,33 @@ void TForm5::SeradProcentaClick() {
 }
 
 void TForm5::ButtFrPreparatyClick() {
-  ownRows_.clear();
+  Rows rows;
   LimitPrepPrep = 1999;
   const PathogenSlot& natog = store().Vnatog[static_cast<std::size_t>(d_ - 1)];
   if (core::settings::exists("Preparat.txt") && natog[0][1] != 0) {
     if (const auto* names = cachedLines(preparationNames_, kPreparationNames))
-      ownRows_ = ownPreparationRows(natog, *names, options());
-    LimitPrepPrep = separatorRow(ownRows_, 1999);
+      rows = ownPreparationRows(natog, *names, options());
+    LimitPrepPrep = separatorRow(rows, 1999);
   }
-  showList("PreparatyVL", ownRows_);
+  showList("PreparatyVL", std::move(rows));
   refillOverviews({"Form4"}, "ButtFr10");
 }
 
 void TForm5::ButtVegetotestClick() {
-  vegetotestRows_.clear();
+  Rows rows;
   const std::string folder = ui::control<ui::Edit>(app(), "Form1", "PRSAdresaVegeTXT").Text();
   const std::string file = folder + "DatVT" + sys::IntToStr(d_) + ".dll";
   if (core::settings::exists("datvegeTXT.dat") && !folder.empty() &&
       zat()[kVegetotestList][kListHeader][0] != 0)
     if (const auto* names = cachedLines(vegetotestNames_, file))
-      vegetotestRows_ = vegetotestRows(zat(), *names, options());
-  showList("PreparatyVege", vegetotestRows_);
+      rows = vegetotestRows(zat(), *names, options());
+  showList("PreparatyVege", std::move(rows));
 }
 
 void TForm5::ButtFrVitClick() {
-  vitaminRows_ = vitaminRows(zat(), options());
-  LimitVit = separatorRow(vitaminRows_, 999);
-  showList("FrequencyVit", vitaminRows_);
+  Rows rows = vitaminRows(zat(), options());
+  LimitVit = separatorRow(rows, 999);
+  showList("FrequencyVit", std::move(rows));
   refillOverviews({"Form4", "Form26"}, "ButtFrVit");
 }
 
@@ -520,8 +524,8 @@ void TForm5::fillBurdens() {
   LimitVZAT1 = 53;
   Columns columns = burdenColumns(zat(), options(), core::settings::exists("datZatPr.dat"));
   LimitVZAT1 = separatorRow(columns.names, 53);
-  showList("Frequency3", columns.names);
-  showList("Frequency4", columns.percents);
+  showList("Frequency3", std::move(columns.names));
+  showList("Frequency4", std::move(columns.percents));
 }
 
 void TForm5::VyplnPckPrepClick() {
@@ -552,112 +556,30 @@ void TForm5::refillOverviews(std::initializer_list<const char*> windows, const c
 
 // --- Marks -----------------------------------------------------------------------------------
 
-void TForm5::toggleMark(MarkList which, const char* control) {
-  auto& list = get<ui::ListBox>(control);
-  const Rows* rows = nullptr;
-  switch (which) {
-    case MarkList::Supplements:
-      rows = &supplementRows_;
-      break;
-    case MarkList::ProductLines:
-      rows = &productLineRows_;
-      break;
-    case MarkList::Vitamins:
-      rows = &vitaminRows_;
-      break;
-    case MarkList::Vegetotest:
-      rows = &vegetotestRows_;
-      break;
-    case MarkList::OwnPreparations:
-      rows = &ownRows_;
-      break;
-  }
-  const int index = list.ItemIndex();
-  if (index < 0 || index >= static_cast<int>(rows->size())) return;
-  const ListRow row = (*rows)[static_cast<std::size_t>(index)];
-  if (!row.clickable()) return;
-
-  list.SetEnabled(false);
-  sys::ScopeExit enable([&list] { list.SetEnabled(true); });
-  NactSoubClick();
-  records::ResultsStore& s = store();
-  const std::size_t slot = static_cast<std::size_t>(d_ - 1);
-  const std::string results = ui::control<ui::Edit>(app(), "Form1", "PRSAdresaData").Text();
-  const bool own = which == MarkList::OwnPreparations;
-  const std::string path = own ? records::pathogenPath(results) : results;
-  if (!core::stillWritable(app(), path,
-                           own ? sizeof(records::Vysledkyklientpatog) : sizeof(records::Vysledkyklient),
-                           FATisk(9101), FATisk(9100)))
-    return;
-
-  MarkPair mark;
-  switch (which) {
-    case MarkList::Supplements:
-      mark = supplementMark(s, slot, row.number);
-      break;
-    case MarkList::ProductLines:
-      mark = row.qInformatika ? findingMark(s, slot, kChakraList, kQColourEntry)
-                              : findingMark(s, slot, kProductLineList, row.entry - 1);
-      break;
-    case MarkList::Vitamins:
-      mark = findingMark(s, slot, kVitaminList, row.entry - 1);
-      break;
-    case MarkList::Vegetotest:
-      mark = findingMark(s, slot, kVegetotestList, row.entry - 1);
-      break;
-    case MarkList::OwnPreparations: {
-      const std::size_t entry = static_cast<std::size_t>(row.entry - 1);
-      mark = {s.Vnatog[slot][entry][2], s.Klientdatapatog.Vnatog[slot][entry][2]};
-      break;
-    }
-  }
-  if (!mark) return;
-  mark.toggleAndWrite([&] {
-    if (own)
-      records::writePathogens(path, s.Klientdatapatog);
-    else
-      records::writeResults(path, s.Klientdata);
-  });
-  core::waitForFile(*this, path);
-
-  switch (which) {
-    case MarkList::Supplements:
-      ButtFr10Click();
-      break;
-    case MarkList::ProductLines:
-      ButtFr6Click();
-      break;
-    case MarkList::Vitamins:
-      ButtFrVitClick();
-      break;
-    case MarkList::Vegetotest:
-      ButtVegetotestClick();
-      break;
-    case MarkList::OwnPreparations:
-      ButtFrPreparatyClick();
-      break;
-  }
-  list.SetItemIndex(index);
+void TForm5::toggleMark(const char* control) {
+  const core::WriteRefusal refusal{FATisk(kOtherClient), FATisk(kOtherDetection), FATisk(9101), FATisk(9100)};
+  preparations::toggleMark({*this, main_, shown_, refusal, [this] { NactSoubClick(); }},
+                           markableList(kMarkableLists, control));
 }
 
 void TForm5::Frequency10Click() {
-  toggleMark(MarkList::Supplements, "Frequency10");
+  toggleMark("Frequency10");
 }
 
 void TForm5::Frequency6Click() {
-  toggleMark(MarkList::ProductLines, "Frequency6");
+  toggleMark("Frequency6");
 }
 
 void TForm5::FrequencyVitClick() {
-  toggleMark(MarkList::Vitamins, "FrequencyVit");
+  toggleMark("FrequencyVit");
 }
 
 void TForm5::PreparatyVegeClick() {
-  toggleMark(MarkList::Vegetotest, "PreparatyVege");
+  toggleMark("PreparatyVege");
 }
 
 void TForm5::PreparatyVLClick() {
-  toggleMark(MarkList::OwnPreparations, "PreparatyVL");
+  toggleMark("PreparatyVL");
 }
 
 // --- Switches, information, closing ----------------------------------------------------------
@@ -683,11 +605,6 @@ void TForm5::PrepinacPrepChange() {
 void TForm5::ZavritClick() {
   refillOverviews({"Form4"}, "ButtFr10");
   for (const char* name : kLists) get<ui::ListBox>(name).Clear();
-  supplementRows_.clear();
-  productLineRows_.clear();
-  vitaminRows_.clear();
-  vegetotestRows_.clear();
-  ownRows_.clear();
   core::waitOnce(*this);
   Close();
 }

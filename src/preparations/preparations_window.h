@@ -5,11 +5,12 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/main_window_state.h"
+#include "core/shown_detection.h"
 #include "preparations/list_fills.h"
 #include "ui/form.h"
 #include "ui/form_tables.h"
@@ -20,16 +21,9 @@ struct Session;
 
 namespace preparations {
 
-// What the window reads of the main window's unit that the session does not carry: the open
-// client's records and working arrays, and whether product rows name their line.
-struct MainWindowState {
-  std::function<records::ResultsStore&()> store;
-  std::function<bool()> NEZobrVPrep;
-};
-
 class TForm5 : public ui::Form {
  public:
-  TForm5(ui::Application& app, core::Session& session, MainWindowState main);
+  TForm5(ui::Application& app, core::Session& session, core::MainWindowState main);
 
   void FormCreate();
   void FormResize();
@@ -77,17 +71,14 @@ class TForm5 : public ui::Form {
   std::string moduleValue(const std::string& name) const;
 
  private:
-  enum class MarkList { Supplements, ProductLines, Vitamins, Vegetotest, OwnPreparations };
-
   std::string FATisk(int volba) const;
   FillOptions options() const;
   records::ResultsStore& store() const { return main_.store(); }
   // The shown detection's slots of the working arrays.
   FindingSlot& zat() const;
-  // Shows the rows' texts, which move into the list; the rows keep what a click needs.
-  void showList(const char* name, Rows& rows);
-  void showList(const char* name, Rows&& rows);
-  void toggleMark(MarkList list, const char* control);
+  // Fills a list with the rows, each carrying the entry a click on it marks.
+  void showList(const char* name, Rows rows);
+  void toggleMark(const char* control);
   void refillOverviews(std::initializer_list<const char*> windows, const char* button);
   void fillPathogens();
   void fillBurdens();
@@ -113,7 +104,9 @@ class TForm5 : public ui::Form {
   void readPathogenFile(const std::string& path, const FileStamp& stamp);
 
   core::Session& session_;
-  MainWindowState main_;
+  core::MainWindowState main_;
+  // The client and detection the lists show, which a mark is written for.
+  core::ShownDetection shown_;
   mutable CachedLines preparationNames_, pathogenNames_, vegetotestNames_;
   std::string pathogenFile_;
   FileStamp pathogenStamp_;
@@ -121,8 +114,6 @@ class TForm5 : public ui::Form {
   ui::ValueTable values_;
   int d_ = 1;
   bool settingSwitch_ = false;
-  // The rows each clickable list shows, for mapping a click to its entry.
-  Rows supplementRows_, productLineRows_, vitaminRows_, vegetotestRows_, ownRows_;
 };
 
 }  // namespace preparations

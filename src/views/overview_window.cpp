@@ -33,14 +33,10 @@ using preparations::FillOptions;
 using preparations::findingMark;
 using preparations::kChakraList;
 using preparations::kListHeader;
-using preparations::kProductLineList;
 using preparations::kQColourEntry;
 using preparations::kQScoreEntry;
-using preparations::kVitaminList;
-using preparations::ListRow;
 using preparations::MarkPair;
 using preparations::Rows;
-using preparations::supplementMark;
 
 constexpr OverviewConfig kStandard{"Form26", "Unit26", true, true, false, false};
 constexpr OverviewConfig kKoruvela{"Form4", "Unit4", false, false, true, true};
@@ -170,8 +166,8 @@ const OverviewConfig& overviewConfig(OverviewLayout layout) {
   return layout == OverviewLayout::Standard ? kStandard : kKoruvela;
 }
 
-OverviewWindow::OverviewWindow(ui::Application& app, core::Session& session,
-                               preparations::MainWindowState main, OverviewLayout layout)
+OverviewWindow::OverviewWindow(ui::Application& app, core::Session& session, core::MainWindowState main,
+                               OverviewLayout layout)
     : ui::Form(app, overviewConfig(layout).form),
       session_(session),
       main_(std::move(main)),
@@ -491,7 +487,8 @@ void OverviewWindow::StartNactiClick() {
   setCompactView(core::settings::exists("PckPrep.dat"));
 
   NactSoubClick();
-  shownPath_ = resultsPath();
+  // The opening shows the first detection.
+  shown_.show(main_, 1);
   const int n = detections();
   {
     quiet_ = true;
@@ -572,14 +569,14 @@ void OverviewWindow::NactSoubClick() {
 }
 
 bool OverviewWindow::sameClient() {
-  if (resultsPath() == shownPath_) return true;
-  if (!shownPath_.empty()) app().dialogs().message(ui::fillIn(FATisk(9422), {shownPath_}));
+  if (resultsPath() == shown_.path()) return true;
+  if (!shown_.empty()) app().dialogs().message(ui::fillIn(FATisk(9422), {shown_.path()}));
   return false;
 }
 
 bool OverviewWindow::saveResults(int missingText, int wrongSizeText) {
   const std::string path = resultsPath();
-  if (path.empty() || path != shownPath_) return false;
+  if (path.empty() || path != shown_.path()) return false;
   if (!core::stillWritable(app(), path, sizeof(records::Vysledkyklient), FATisk(missingText),
                            FATisk(wrongSizeText)))
     return false;
@@ -589,13 +586,12 @@ bool OverviewWindow::saveResults(int missingText, int wrongSizeText) {
 }
 
 void OverviewWindow::saveChoice() {
-  if (shownPath_.empty()) return;
+  if (shown_.empty()) return;
   const auto& aktt = store().Klientdata.AKTt[0];
   const std::array<std::uint8_t, 2> choice{aktt[1], aktt[2]};
   // Only for the client and the detections the window has shown: another client, or a scan
   // since, has a choice of its own.
-  const std::size_t slot = static_cast<std::size_t>(Aktz - 1);
-  if (resultsPath() != shownPath_ || store().Klientdata.Vdatum[slot] != shownDate_) return;
+  if (!shown_.current(main_)) return;
   if (choice == storedChoice_) return;
   // Tried once: a file refused is not tried again as the window closes.
   storedChoice_ = choice;
@@ -661,10 +657,6 @@ void OverviewWindow::clearLowerPictures() {
 
 void OverviewWindow::clearLowerArea(bool pictures) {
   for (const char* name : kLists) get<ui::ListBox>(name).Clear();
-  supplementRows_.clear();
-  productLineRows_.clear();
-  vitaminRows_.clear();
-  programRows_.clear();
   if (pictures) clearLowerPictures();
   if (config_.findings) {
     for (const char* name : {"StavPR", "StavPO"}) get<ui::Edit>(name).Clear();
@@ -700,7 +692,7 @@ void OverviewWindow::fillLowerArea() {
   std::string date = sys::DateToStr(store().Klientdata.Vdatum[static_cast<std::size_t>(Aktz - 1)]);
   if (date.size() > 40) date.resize(40);
   DatumKleint = date;
-  shownDate_ = store().Klientdata.Vdatum[static_cast<std::size_t>(Aktz - 1)];
+  shown_.show(main_, Aktz);
   VyplSPODNIClick();
 }
 
@@ -740,8 +732,8 @@ void OverviewWindow::VyplSPODNIClick() {
     LimitVZAT1 = 53;
     for (std::size_t r = 0; r < burdens.names.size(); ++r)
       if (burdens.names[r].separator) LimitVZAT1 = static_cast<int>(r) + 1;
-    showList("Frequency3", burdens.names);
-    showList("Frequency4", burdens.percents);
+    showList("Frequency3", std::move(burdens.names));
+    showList("Frequency4", std::move(burdens.percents));
   }
   loadPicture("Cakrpic11", catalogues::FAQInfsoub(zat()[kChakraList][kQColourEntry][0]));
   ButtFr10Click();
@@ -769,8 +761,8 @@ void OverviewWindow::VyplSPODNIClick() {
   }
 }
 
-void OverviewWindow::showList(const char* name, const Rows& rows) {
-  get<ui::ListBox>(name).SetItems(preparations::rowTexts(rows));
+void OverviewWindow::showList(const char* name, Rows rows) {
+  preparations::showRows(get<ui::ListBox>(name), std::move(rows));
 }
 
 namespace {
@@ -794,35 +786,33 @@ void OverviewWindow::ButtFr6Click() {
   preparations::Columns columns = preparations::productLineColumns(zat(), o);
   // The percentages stand one row lower: their column has no empty first row.
   if (!columns.percents.empty()) columns.percents.erase(columns.percents.begin());
-  showList("Frequency6", columns.names);
-  showList("Frequency7", columns.percents);
-  productLineRows_ = std::move(columns.names);
-  LimitVZAT2 = limitOf(productLineRows_, 2, 53);
+  LimitVZAT2 = limitOf(columns.names, 2, 53);
+  showList("Frequency6", std::move(columns.names));
+  showList("Frequency7", std::move(columns.percents));
 }
 
 void OverviewWindow::ButtFr10Click() {
   if (!canFill()) return;
   preparations::FillOptions o = options();
   o.lastEntry = kShownEntries;
-  supplementRows_ = preparations::supplementRows(store().VVprep[static_cast<std::size_t>(Aktz - 1)], o);
-  LimitPrep = limitOf(supplementRows_, 0, 999);
-  showList("Frequency10", supplementRows_);
+  Rows rows = preparations::supplementRows(store().VVprep[static_cast<std::size_t>(Aktz - 1)], o);
+  LimitPrep = limitOf(rows, 0, 999);
+  showList("Frequency10", std::move(rows));
 }
 
 void OverviewWindow::ButtFrVitClick() {
   if (!canFill()) return;
   preparations::FillOptions o = options();
   o.lastEntry = kShownEntries;
-  vitaminRows_ = preparations::vitaminRows(zat(), o);
-  LimitVit = limitOf(vitaminRows_, 0, 999);
-  showList("FrequencyVit", vitaminRows_);
+  Rows rows = preparations::vitaminRows(zat(), o);
+  LimitVit = limitOf(rows, 0, 999);
+  showList("FrequencyVit", std::move(rows));
 }
 
 void OverviewWindow::ButtFr11Click() {
   if (!config_.findings || !canFill()) return;
-  programRows_ =
-      programRows(zat(), store().vysledky[static_cast<std::size_t>(Aktz - 1)], Languagem, config_.module);
-  showList("Frequency11", programRows_);
+  showList("Frequency11", programRows(zat(), store().vysledky[static_cast<std::size_t>(Aktz - 1)], Languagem,
+                                      config_.module));
 }
 
 void OverviewWindow::VyplnPckPrepClick() {
@@ -843,118 +833,65 @@ void OverviewWindow::VyplnPrepSecClick() {
 
 // --- Marks ---------------------------------------------------------------------------------------
 
-void OverviewWindow::toggleMark(MarkList which, const char* control) {
-  auto& list = get<ui::ListBox>(control);
-  const Rows* rows = nullptr;
-  switch (which) {
-    case MarkList::Supplements:
-      rows = &supplementRows_;
-      break;
-    case MarkList::ProductLines:
-      rows = &productLineRows_;
-      break;
-    case MarkList::Vitamins:
-      rows = &vitaminRows_;
-      break;
-    case MarkList::Programs:
-      rows = &programRows_;
-      break;
-  }
-  const int index = list.ItemIndex();
-  if (index < 0 || index >= static_cast<int>(rows->size())) return;
-  const ListRow row = (*rows)[static_cast<std::size_t>(index)];
-  if (!row.clickable()) return;
+namespace {
 
-  list.SetEnabled(false);
-  sys::ScopeExit enable([&list] { list.SetEnabled(true); });
-  if (!sameClient()) return;
-  NactSoubClick();
-  const std::string path = resultsPath();
-  if (path.empty()) return;
-  if (!core::stillWritable(app(), path, sizeof(records::Vysledkyklient), FATisk(9101), FATisk(9100))) return;
-
-  records::ResultsStore& s = store();
-  const std::size_t slot = static_cast<std::size_t>(Aktz - 1);
-  // A scan since the fill has moved the detections: the row may name another detection's entry.
-  if (s.Klientdata.Vdatum[slot] != shownDate_) {
-    app().dialogs().message(FATisk(9423));
-    return;
-  }
-  // A program list's mark is a Double of the list's header entry.
-  auto programMark = [&](int list) -> MarkPair {
-    const auto l = static_cast<std::size_t>(list);
-    return {s.vysledky[slot][l][72][1], s.Klientdata.VHL[slot][l][72][1]};
+// A program row's mark: the follow-up and Power flags of the chakra list, or a program list's
+// mark, a Double of the list's header entry.
+MarkPair programRowMark(records::ResultsStore& s, std::size_t slot, const preparations::RowEntry& row) {
+  auto programMark = [&](std::size_t list) -> MarkPair {
+    return {s.vysledky[slot][list][72][1], s.Klientdata.VHL[slot][list][72][1]};
   };
-  MarkPair mark;
-  switch (which) {
-    case MarkList::Supplements:
-      mark = supplementMark(s, slot, row.number);
-      break;
-    case MarkList::ProductLines:
-      mark = row.qInformatika ? findingMark(s, slot, kChakraList, kQColourEntry)
-                              : findingMark(s, slot, kProductLineList, row.entry - 1);
-      break;
-    case MarkList::Vitamins:
-      mark = findingMark(s, slot, kVitaminList, row.entry - 1);
-      break;
-    case MarkList::Programs:
-      switch (row.entry) {
-        case 1:
-          mark = findingMark(s, slot, kChakraList, kFollowUpEntry);
-          break;
-        case 2:
-          mark = findingMark(s, slot, kChakraList, kChakraHeader);
-          break;
-        case 4:
-          mark = programMark(0);
-          break;
-        case 5:
-          mark = programMark(2);
-          break;
-        case 6:
-          mark = programMark(1);
-          break;
-        default:
-          break;
-      }
-      break;
+  switch (row.entry) {
+    case 1:
+      return findingMark(s, slot, kChakraList, kFollowUpEntry);
+    case 2:
+      return findingMark(s, slot, kChakraList, kChakraHeader);
+    case 4:
+      return programMark(0);
+    case 5:
+      return programMark(2);
+    case 6:
+      return programMark(1);
+    default:
+      return {};
   }
-  if (!mark) return;
-  mark.toggleAndWrite([&] { records::writeResults(path, s.Klientdata); });
-  core::waitForFile(*this, path);
-  storedChoice_ = {s.Klientdata.AKTt[0][1], s.Klientdata.AKTt[0][2]};
+}
 
-  switch (which) {
-    case MarkList::Supplements:
-      ButtFr10Click();
-      break;
-    case MarkList::ProductLines:
-      ButtFr6Click();
-      break;
-    case MarkList::Vitamins:
-      ButtFrVitClick();
-      break;
-    case MarkList::Programs:
-      ButtFr11Click();
-      break;
-  }
-  list.SetItemIndex(index);
+// The lists a click marks, each with the refill that shows the new mark.
+constexpr preparations::MarkableList kMarkableLists[] = {
+    {"Frequency10", preparations::supplementRowMark, preparations::MarkFile::Results, "ButtFr10"},
+    {"Frequency6", preparations::productLineRowMark, preparations::MarkFile::Results, "ButtFr6"},
+    {"FrequencyVit", preparations::vitaminRowMark, preparations::MarkFile::Results, "ButtFrVit"},
+    {"Frequency11", programRowMark, preparations::MarkFile::Results, "ButtFr11"},
+};
+
+}  // namespace
+
+void OverviewWindow::toggleMark(const char* control) {
+  const core::WriteRefusal refusal{FATisk(9422), FATisk(9423), FATisk(9101), FATisk(9100)};
+  // The mark's save takes the page and column chosen along.
+  auto written = [this] {
+    const auto& aktt = store().Klientdata.AKTt[0];
+    storedChoice_ = {aktt[1], aktt[2]};
+  };
+  preparations::toggleMark({*this, main_, shown_, refusal, [this] { NactSoubClick(); }, written},
+                           preparations::markableList(kMarkableLists, control));
 }
 
 void OverviewWindow::Frequency6Click() {
-  toggleMark(MarkList::ProductLines, "Frequency6");
+  toggleMark("Frequency6");
 }
 
 void OverviewWindow::Frequency10Click() {
-  toggleMark(MarkList::Supplements, "Frequency10");
+  toggleMark("Frequency10");
 }
 
 void OverviewWindow::FrequencyVitClick() {
-  toggleMark(MarkList::Vitamins, "FrequencyVit");
+  toggleMark("FrequencyVit");
 }
 
 void OverviewWindow::Frequency11Click() {
-  toggleMark(MarkList::Programs, "Frequency11");
+  toggleMark("Frequency11");
 }
 
 // --- Views, buttons -------------------------------------------------------------------------------

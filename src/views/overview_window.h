@@ -7,8 +7,9 @@
 #include <cstdint>
 #include <string>
 
+#include "core/main_window_state.h"
+#include "core/shown_detection.h"
 #include "preparations/list_fills.h"
-#include "preparations/preparations_window.h"
 #include "ui/form.h"
 #include "ui/form_tables.h"
 
@@ -41,7 +42,7 @@ const OverviewConfig& overviewConfig(OverviewLayout layout);
 
 class OverviewWindow : public ui::Form {
  public:
-  OverviewWindow(ui::Application& app, core::Session& session, preparations::MainWindowState main,
+  OverviewWindow(ui::Application& app, core::Session& session, core::MainWindowState main,
                  OverviewLayout layout);
 
   void FormCreate();
@@ -90,8 +91,6 @@ class OverviewWindow : public ui::Form {
   int Aktz = 1;
 
  private:
-  enum class MarkList { Supplements, ProductLines, Vitamins, Programs };
-
   std::string FATisk(int volba) const;
   preparations::FillOptions options() const;
   records::ResultsStore& store() const { return main_.store(); }
@@ -113,7 +112,8 @@ class OverviewWindow : public ui::Form {
   bool sameClient();
   // The refills other windows ask for do nothing while this window is not showing a detection.
   bool canFill() const;
-  void showList(const char* name, const preparations::Rows& rows);
+  // Fills a list with the rows, each carrying the entry a click on it marks.
+  void showList(const char* name, preparations::Rows rows);
   void loadPicture(const std::string& control, const std::string& path);
   void setChoice(int item);
   void showPage(int page);
@@ -126,23 +126,20 @@ class OverviewWindow : public ui::Form {
   void setCompactView(bool compact);
   void applyColours();
   void applyFonts();
-  void toggleMark(MarkList which, const char* control);
+  void toggleMark(const char* control);
   void layout();
 
   core::Session& session_;
-  preparations::MainWindowState main_;
+  core::MainWindowState main_;
   const OverviewConfig& config_;
   ui::ValueTable values_;
   bool quiet_ = false;    // the program moves the scroll bar or the column choice
   bool filling_ = false;  // opening: the window fills its lists while hidden
   bool scaled_ = false;
-  // The client and detection the window shows: its results file and the detection's date.
-  std::string shownPath_;
-  double shownDate_ = 0;
+  // The client and detection the window shows, which a mark or the choice is written for.
+  core::ShownDetection shown_;
   // The choice as the results file holds it.
   std::array<std::uint8_t, 2> storedChoice_{};
-  // The rows of the clickable lists, for mapping a click to its entry.
-  preparations::Rows supplementRows_, productLineRows_, vitaminRows_, programRows_;
 };
 
 }  // namespace views

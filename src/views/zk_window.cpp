@@ -8,7 +8,6 @@
 
 #include "catalogues/result_names.h"
 #include "core/catalogue.h"
-#include "core/file_guard.h"
 #include "core/session.h"
 #include "core/settings_files.h"
 #include "core/wait_helper.h"
@@ -120,7 +119,7 @@ void buildControls(ui::Form& f) {
 
 }  // namespace
 
-TForm3::TForm3(ui::Application& app, core::Session& session, preparations::MainWindowState main)
+TForm3::TForm3(ui::Application& app, core::Session& session, core::MainWindowState main)
     : ui::Form(app, "Form3"),
       session_(session),
       main_(std::move(main)),
@@ -166,17 +165,18 @@ zk::DetectionLists& TForm3::workingLists() const {
   return store().vysledky[static_cast<std::size_t>(Aktz - 1)];
 }
 
+core::WriteRefusal TForm3::refusal() const {
+  return {FATisk(kClientChanged), FATisk(kClientChanged), FATisk(kResultsMissing), FATisk(kResultsReplaced)};
+}
+
 bool TForm3::stillShown() const {
-  return ui::control<ui::Edit>(app(), "Form1", "PRSAdresaData").Text() == shownFile_ &&
-         store().Klientdata.Vdatum[static_cast<std::size_t>(Aktz - 1)] == shownDate_;
+  return shown_.stillShown(app(), main_, refusal());
 }
 
 void TForm3::dropStale() {
-  const std::string file = shownFile_;
   clearLists();
-  shownFile_.clear();
+  shown_.clear();
   Close();
-  app().dialogs().message(ui::fillIn(FATisk(kClientChanged), {file}));
 }
 
 void TForm3::FormCreate() {
@@ -251,7 +251,7 @@ void TForm3::FrequLanguaClick() {
   }
   Hide();
   clearLists();
-  shownFile_.clear();
+  shown_.clear();
   DatumKleint.clear();
 
   const std::string results = ui::control<ui::Edit>(app(), "Form1", "PRSAdresaData").Text();
@@ -264,13 +264,12 @@ void TForm3::FrequLanguaClick() {
     s.Aktz = static_cast<std::uint8_t>(Aktz);
     s.vysledky = s.Klientdata.VHL;
     lists_ = workingLists();
-    shownDate_ = s.Klientdata.Vdatum[static_cast<std::size_t>(Aktz - 1)];
-    DatumKleint = sys::DateToStr(shownDate_);
+    DatumKleint = sys::DateToStr(s.Klientdata.Vdatum[static_cast<std::size_t>(Aktz - 1)]);
     if (DatumKleint.size() > 40) DatumKleint.resize(40);
     if (sys::FileExists(kFirstPicture))
       get<ui::Image>("Image1").LoadFromFile(kPictures +
                                             zk::levelPicture(zk::generatedCount(lists_[zk::kMainList])));
-    shownFile_ = results;
+    shown_.show(main_, Aktz);
   }
   VyplnZmenaClick();
   CentreOnScreen();
@@ -280,7 +279,7 @@ void TForm3::FrequLanguaClick() {
 void TForm3::VyplnZmenaClick() {
   clearLists();
   // Without a detection (no client, no results file) the lists stay empty.
-  if (shownFile_.empty()) return;
+  if (shown_.empty()) return;
   get<ui::ListBox>("Frequency5").Add(FATisk(31) + " " + FATisk(32) + DatumKleint);
 
   const zk::DetectionLists& lists = lists_;
@@ -318,7 +317,7 @@ void TForm3::countClick() {
 }
 
 void TForm3::changeCount(int list, zk::Step step) {
-  if (shownFile_.empty()) return;
+  if (shown_.empty()) return;
   if (!stillShown()) return dropStale();
   if (!zk::applyStep(lists_, list, step)) return;
   workingLists() = lists_;
@@ -326,7 +325,7 @@ void TForm3::changeCount(int list, zk::Step step) {
 }
 
 void TForm3::MaximaClick() {
-  if (shownFile_.empty()) return;
+  if (shown_.empty()) return;
   if (!stillShown()) return dropStale();
   zk::applyMaximum(lists_);
   workingLists() = lists_;
@@ -353,7 +352,7 @@ void TForm3::ZavritClick() {
   else
     core::settings::writeByte(kFontFile, static_cast<std::uint8_t>(fontSize));
 
-  if (shownFile_.empty()) {
+  if (shown_.empty()) {
     // Nothing on show, nothing to store.
     Close();
     return;
@@ -361,10 +360,8 @@ void TForm3::ZavritClick() {
   if (!stillShown()) return dropStale();
   // A file deleted or replaced since it was read is left alone; the counts stay in the working
   // array until the practitioner opens the client again.
-  const std::string results = shownFile_;
-  if (!core::stillWritable(app(), results, sizeof(records::Vysledkyklient), FATisk(kResultsMissing),
-                           FATisk(kResultsReplaced)))
-    return;
+  const std::string results = shown_.path();
+  if (!shown_.stillWritable(app(), main_, results, sizeof(records::Vysledkyklient), refusal())) return;
   records::ResultsStore& s = store();
   // The counts as shown, also when another window has refilled the working array meanwhile.
   workingLists() = lists_;
@@ -382,7 +379,7 @@ void TForm3::ZavritClick() {
 
   if (sys::FileExists(kFirstPicture)) get<ui::Image>("Image1").LoadFromFile(kFirstPicture);
   clearLists();
-  shownFile_.clear();
+  shown_.clear();
   app().ProcessMessages();
   ui::clickIfPresent(app(), "Form1", "ZapsatFr");
   close.Show();

@@ -6,7 +6,8 @@
 
 #include <string>
 
-#include "preparations/preparations_window.h"
+#include "core/main_window_state.h"
+#include "core/shown_detection.h"
 #include "ui/form.h"
 #include "ui/form_tables.h"
 #include "views/zk_lists.h"
@@ -19,7 +20,7 @@ namespace views {
 
 class TForm3 : public ui::Form {
  public:
-  TForm3(ui::Application& app, core::Session& session, preparations::MainWindowState main);
+  TForm3(ui::Application& app, core::Session& session, core::MainWindowState main);
 
   void FormCreate();
   std::string moduleValue(const std::string& name) const;
@@ -47,20 +48,21 @@ class TForm3 : public ui::Form {
   zk::DetectionLists& workingLists() const;
   void clearLists();
   // True while the main window still holds the client and the detection this window shows: a
-  // client opened or a scan made meanwhile must not take this detection's counts.
+  // client opened or a scan made meanwhile must not take this detection's counts. Otherwise the
+  // practitioner is told that they are not stored.
   bool stillShown() const;
-  // Tells the practitioner that the counts are not stored, and closes.
+  // Empties and closes the window whose detection is no longer the one open.
   void dropStale();
+  core::WriteRefusal refusal() const;
   void changeCount(int list, zk::Step step);
 
   core::Session& session_;
-  preparations::MainWindowState main_;
+  core::MainWindowState main_;
   ui::ValueTable values_;
-  // The results file and the date of the detection on show, and its lists as this window shows
-  // them: the working array may be refilled from the file by another window meanwhile. The file
-  // is empty while the window shows no detection.
-  std::string shownFile_;
-  double shownDate_ = 0;
+  // The client and detection on show (none while the window shows no detection), and its lists
+  // as this window shows them: the working array may be refilled from the file by another window
+  // meanwhile.
+  core::ShownDetection shown_;
   zk::DetectionLists lists_{};
 };
 

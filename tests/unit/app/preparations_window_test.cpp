@@ -1,7 +1,7 @@
 // The preparations window in the program: a click marks a row and saves the results at once, a
 // second click restores the mark and saves again; rows without an entry write nothing; a results
 // file replaced or damaged since the client was opened is not written, nor is a failed save left
-// half done.
+// half done; a window left open on a client or a detection no longer open writes nothing.
 #include "preparations/preparations_window.h"
 
 #include <gtest/gtest.h>
@@ -12,12 +12,16 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "client_fixture.h"
+#include "preparations/marks.h"
 #include "program_fixture.h"
 #include "records/results_store.h"
+#include "scanned_client.h"
 #include "sys/datetime.h"
+#include "sys/file_commit.h"
 #include "sys/files.h"
 #include "ui/user_actions.h"
 
@@ -122,6 +126,23 @@ TEST_F(PreparationsWindowTest, OwnPreparationMarksGoIntoThePathogenFile) {
   EXPECT_EQ(root.get(kResultsHost), results);
 }
 
+// The refill after a mark puts the marked entry wherever the record now ranks it: the selection
+// follows the entry, never staying on the row it stood in (here the separator).
+TEST_F(PreparationsWindowTest, TheMarkedEntryStaysSelectedWhereverTheRefillPutsIt) {
+  auto& stored = main().store().Klientdata.Vprep[0];
+  stored[2] = {33, 60, 0};
+  window->get<ui::Button>("VyplnPrep").Click();
+  ASSERT_EQ(list("Frequency10").Count(), 4);
+  ASSERT_EQ(list("Frequency10").Items()[2], "     70 %  Angel Wings");
+  stored[1][1] = 90;  // the record changed meanwhile: Angel Wings now above the limit
+  ui::userClickItem(list("Frequency10"), 2);
+  EXPECT_EQ(list("Frequency10").Items()[1], "•   90 %  Angel Wings");
+  EXPECT_EQ(list("Frequency10").Items()[2], std::string(29, '_'));
+  EXPECT_EQ(list("Frequency10").ItemIndex(), 1);
+  EXPECT_EQ(storedMark(2), 1);
+  EXPECT_EQ(kit.dialogs.takeLog(), Lines{});
+}
+
 struct ReplacedFile {
   const char* what;
   std::string content;  // "" removes the file
@@ -198,6 +219,89 @@ TEST_F(PreparationsWindowTest, CreationWidthFollowsTheShownColumns) {
   EXPECT_EQ(window->get("Frequency10").Height(), static_cast<int>(0.88 * window->ClientHeight() + 0.5));
   const auto& close = window->get("Zavrit");
   EXPECT_LE(close.Left() + close.Width(), window->ClientWidth());
+}
+
+// Two clients the program itself scanned, Novák (two detections) and Dvořák (one), and the
+// preparations window opened on Novák.
+class StalePreparationsWindowTest : public ::testing::Test, protected testing_fixtures::ProgramFixture {
+ protected:
+  static constexpr const char* kDvorakHost = "C/WooFqDaz9/ClientDatFull/198002011.dat";
+  const double lastDay = sys::encodeDateTime({2026, 12, 12, 10, 0, 0, 0});
+  std::string dvorakCard;
+  preparations::TForm5* window = nullptr;
+
+  void SetUp() override {
+    // Supplements switched on, so that the scans recommend some.
+    for (int n = 1; n <= 60; ++n) root.put("C/WooFqDaz9/PrepSwich/DopButt" + std::to_string(n) + ".dat", "");
+    ASSERT_NO_THROW(testing_fixtures::layOutScannedClient(2, lastDay));
+    dvorakCard = testing_fixtures::writeCard("Dvorak", "Petr", "01.02.1980", "198002011");
+    kit.clock.set(lastDay + 0.1);
+    ASSERT_NO_FATAL_FAILURE(start());
+    ASSERT_NO_FATAL_FAILURE(openClient(dvorakCard));
+    ASSERT_NO_FATAL_FAILURE(scan());
+    ASSERT_NO_FATAL_FAILURE(openClient(testing_fixtures::kNovakCard));
+    ui::userClick(main().get("Preparatytlac"));
+    window = &form<preparations::TForm5>("Form5");
+    ASSERT_TRUE(window->Visible());
+    ASSERT_EQ(kit.dialogs.takeLog(), Lines{});
+  }
+  void openClient(const std::string& card) {
+    kit.dialogs.queueChoice(card);
+    ui::userClick(main().get("Otevrit"));
+    ASSERT_EQ(kit.dialogs.takeLog(), Lines{});
+  }
+  // A scan of the open client; it says that it is done.
+  void scan() {
+    ui::userClick(main().get("Tlacitko"));
+    ASSERT_EQ(kit.dialogs.takeLog(), Lines{"ZK Scan hotov."});
+  }
+  // The files as they are on disk once every change has landed.
+  std::pair<std::string, std::string> files() {
+    sys::waitForCommits();
+    return {root.get(kResultsHost), root.get(kDvorakHost)};
+  }
+  // The first supplement row: a click on it would mark its preparation.
+  int firstSupplement() {
+    auto& supplements = window->get<ui::ListBox>("Frequency10");
+    for (int r = 0; r < supplements.Count(); ++r)
+      if (preparations::rowEntry(supplements, r)) return r;
+    return -1;
+  }
+};
+
+TEST_F(StalePreparationsWindowTest, AnotherClientOpenedMeanwhileTakesNoMark) {
+  const int row = firstSupplement();
+  ASSERT_GE(row, 0);
+  ASSERT_NO_FATAL_FAILURE(openClient(dvorakCard));
+  ASSERT_TRUE(window->Visible());
+  const auto before = files();
+  ASSERT_FALSE(before.second.empty());
+  ui::userClickItem(window->get<ui::ListBox>("Frequency10"), row);
+  EXPECT_EQ(kit.dialogs.takeLog(),
+            Lines{"Mezitím byl otevřen jiný klient. Okno Přípravky ukazuje detekci souboru výsledků "
+                  "„C:\\WooFqDaz9\\ClientDatFull\\197503121.dat“; označení nebylo uloženo. Zavřete okno "
+                  "Přípravky a otevřete je znovu."});
+  EXPECT_TRUE(files() == before) << "neither client's results file changed";
+  EXPECT_TRUE(window->get("Frequency10").Enabled());
+}
+
+// A scan of the same client puts a new detection where the shown one was.
+TEST_F(StalePreparationsWindowTest, ADetectionReplacedByAScanTakesNoMark) {
+  const int row = firstSupplement();
+  ASSERT_GE(row, 0);
+  kit.clock.set(lastDay + 2);
+  ASSERT_NO_FATAL_FAILURE(scan());
+  const auto before = files();
+  ui::userClickItem(window->get<ui::ListBox>("Frequency10"), row);
+  EXPECT_EQ(kit.dialogs.takeLog(), Lines{"Zobrazená detekce byla mezitím nahrazena novou. Označení nebylo "
+                                         "uloženo. Zavřete okno Přípravky a otevřete je znovu."});
+  EXPECT_TRUE(files() == before) << "the results file unchanged";
+
+  // Opened again, the window shows the new detection and marks it.
+  ui::userClick(main().get("Preparatytlac"));
+  ui::userClickItem(window->get<ui::ListBox>("Frequency10"), firstSupplement());
+  EXPECT_EQ(kit.dialogs.takeLog(), Lines{});
+  EXPECT_TRUE(files().first != before.first) << "the mark saved";
 }
 
 }  // namespace

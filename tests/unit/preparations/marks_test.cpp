@@ -1,15 +1,20 @@
 // A mark toggled in the working arrays and the stored record together, and put back in both when
-// the file cannot be written.
+// the file cannot be written; the rows of a list carrying the entry a click marks.
 #include "preparations/marks.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <stdexcept>
+#include <string>
+
+#include "ui/form.h"
+#include "ui/headless.h"
 
 namespace {
 
 using preparations::MarkPair;
+using RowEntryOf = preparations::RowEntry;
 
 TEST(MarksTest, AToggleChangesBothCopies) {
   struct Case {
@@ -52,6 +57,37 @@ TEST(MarksTest, AFailedWriteLeavesBothAsTheyWere) {
   EXPECT_FALSE(wrote);
 }
 
+// The working copy can differ from the stored record (a refill still to come): the toggle follows
+// the stored mark, and a failed write gives each copy back its own value.
+template <class T>
+void expectOwnValuesBack(T working, T stored, T toggled) {
+  T w = working, s = stored;
+  T writtenWorking{}, writtenStored{};
+  EXPECT_THROW(MarkPair(w, s).toggleAndWrite([&] {
+    writtenWorking = w;
+    writtenStored = s;
+    throw std::runtime_error("disk full");
+  }),
+               std::runtime_error);
+  EXPECT_EQ(writtenWorking, toggled);
+  EXPECT_EQ(writtenStored, toggled);
+  EXPECT_EQ(w, working) << "the working copy's own value";
+  EXPECT_EQ(s, stored) << "the stored record's own value";
+  MarkPair(w, s).toggleAndWrite([] {});
+  EXPECT_EQ(w, toggled);
+  EXPECT_EQ(s, toggled);
+}
+
+TEST(MarksTest, AFailedWritePutsEachCopyBackToItsOwnValue) {
+  expectOwnValuesBack<std::uint8_t>(1, 0, 1);
+  expectOwnValuesBack<std::uint8_t>(0, 1, 0);
+  expectOwnValuesBack<std::uint8_t>(2, 1, 0);
+  expectOwnValuesBack<std::uint16_t>(1, 0, 1);
+  expectOwnValuesBack<std::uint16_t>(300, 1, 0);
+  expectOwnValuesBack<double>(0.5, 1, 0);
+  expectOwnValuesBack<double>(1, 0, 1);
+}
+
 // A supplement's mark is found by its preparation number in the stored record, with a score.
 TEST(MarksTest, ASupplementMarkFollowsItsPreparationNumber) {
   auto store = std::make_unique<records::ResultsStore>();
@@ -69,6 +105,75 @@ TEST(MarksTest, ASupplementMarkFollowsItsPreparationNumber) {
   preparations::findingMark(*store, 2, preparations::kVitaminList, 3).toggleAndWrite([] {});
   EXPECT_EQ(store->Klientdata.VZAT[2][preparations::kVitaminList][3][2], 1);
   EXPECT_EQ(store->VVZAT[2][preparations::kVitaminList][3][2], 1);
+}
+
+// Each kind of row finds its mark: a product line by its entry, the Q Informatika row by the
+// chakra list's colour entry, an own preparation in the pathogen record.
+TEST(MarksTest, EachListsRowsFindTheirOwnMark) {
+  auto store = std::make_unique<records::ResultsStore>();
+  records::ResultsStore& s = *store;
+  using preparations::RowEntry;
+  struct Case {
+    const char* what;
+    MarkPair (*mark)(records::ResultsStore&, std::size_t, const RowEntry&);
+    RowEntry row;
+    std::uint8_t* working;
+    std::uint8_t* stored;
+  };
+  const Case cases[] = {
+      {"product line 2",
+       preparations::productLineRowMark,
+       {2, 4, false},
+       &s.VVZAT[1][preparations::kProductLineList][1][2],
+       &s.Klientdata.VZAT[1][preparations::kProductLineList][1][2]},
+      {"Q Informatika",
+       preparations::productLineRowMark,
+       {0, 0, true},
+       &s.VVZAT[1][preparations::kChakraList][preparations::kQColourEntry][2],
+       &s.Klientdata.VZAT[1][preparations::kChakraList][preparations::kQColourEntry][2]},
+      {"vitamin 3",
+       preparations::vitaminRowMark,
+       {3, 9, false},
+       &s.VVZAT[1][preparations::kVitaminList][2][2],
+       &s.Klientdata.VZAT[1][preparations::kVitaminList][2][2]},
+      {"vegetotest item 1",
+       preparations::vegetotestRowMark,
+       {1, 5, false},
+       &s.VVZAT[1][preparations::kVegetotestList][0][2],
+       &s.Klientdata.VZAT[1][preparations::kVegetotestList][0][2]},
+  };
+  for (const Case& c : cases) {
+    c.mark(s, 1, c.row).toggleAndWrite([] {});
+    EXPECT_EQ(*c.working, 1) << c.what;
+    EXPECT_EQ(*c.stored, 1) << c.what;
+  }
+  preparations::ownPreparationRowMark(s, 1, {2, 7, false}).toggleAndWrite([] {});
+  EXPECT_EQ(s.Vnatog[1][1][2], 1);
+  EXPECT_EQ(s.Klientdatapatog.Vnatog[1][1][2], 1);
+}
+
+// Rows with an entry carry it in the list; headings, separators and empty rows carry nothing.
+TEST(MarksTest, ListRowsCarryTheEntryAClickMarks) {
+  ui::HeadlessToolkit kit;
+  ui::Form form(kit.app, "Form5");
+  auto& list = form.add<ui::ListBox>("Frequency10");
+  preparations::Rows rows(5);
+  rows[0] = {"  95 %  OxyActin", 1, 31};
+  rows[1] = {std::string(29, '_'), 0, 0, true};
+  rows[2] = {"  Q Informatika", 0, 0, false, true};
+  rows[3] = {"Heading:"};
+  rows[4] = {"  70 %  Angel Wings", 2, 32};
+  preparations::showRows(list, rows);
+  EXPECT_EQ(list.Items(), preparations::rowTexts(rows));
+  EXPECT_EQ(*preparations::rowEntry(list, 0), (RowEntryOf{1, 31, false}));
+  EXPECT_EQ(*preparations::rowEntry(list, 2), (RowEntryOf{0, 0, true}));
+  EXPECT_EQ(*preparations::rowEntry(list, 4), (RowEntryOf{2, 32, false}));
+  for (int none : {1, 3, 5, -1}) EXPECT_EQ(preparations::rowEntry(list, none), nullptr) << none;
+
+  constexpr preparations::MarkableList table[] = {
+      {"Frequency10", preparations::supplementRowMark, preparations::MarkFile::Results, "ButtFr10"}};
+  EXPECT_EQ(preparations::markableList(table, "Frequency10").refill, std::string("ButtFr10"));
+  EXPECT_THROW(preparations::markableList(table, "Frequency3"), std::out_of_range);
 }
 
 }  // namespace
