@@ -1,7 +1,7 @@
 // A recommendation's mark as the windows toggle it, and the one flow of a click on a markable
 // list. The mark is held twice: in the working arrays the lists are filled from and in the stored
-// record the results file is written from. A toggle sets both to the stored mark's opposite and
-// writes the file, which so changes by this one mark only.
+// record the results file is written from. A toggle sets both to the opposite of the stored mark
+// and writes the stored record, so that the file changes by this one mark only.
 #pragma once
 
 #include <cstddef>
