@@ -221,18 +221,25 @@ TEST_F(CommitFailureTest, WithoutSecondNamesAChangeThatCannotBeFinishedIsFinishe
   EXPECT_EQ(state(), "new");
   EXPECT_EQ(leftovers(), std::vector<std::string>{});
 
-  SetUp();
-  Faults::reset(noLinks);
-  Faults::rules.push_back({FileOp::Rename, "b.dtt"});
-  {
-    sys::detail::ScopedFileOpHook hook(&Faults::hook);
-    EXPECT_EQ(errorOf(change), "29 C:\\D\\b.dtt");
-    EXPECT_EQ(errorOf([] { sys::replaceFile("C:\\D\\a.dat", "other"); }), "29 C:\\D\\a.dat");
+  // Settled by the next write of any file, or by the recovery.
+  for (const bool byWrite : {true, false}) {
+    SCOPED_TRACE(byWrite ? "the next write" : "the recovery");
+    SetUp();
+    Faults::reset(noLinks);
+    Faults::rules.push_back({FileOp::Rename, "b.dtt"});
+    {
+      sys::detail::ScopedFileOpHook hook(&Faults::hook);
+      EXPECT_EQ(errorOf(change), "29 C:\\D\\b.dtt");
+      EXPECT_EQ(errorOf([] { sys::replaceFile("C:\\D\\a.dat", "other"); }), "29 C:\\D\\a.dat");
+    }
+    if (byWrite) {
+      sys::replaceFile("C:\\D\\free.txt", "x");
+    } else {
+      EXPECT_EQ(sys::recoverInterruptedCommits().carriedForward, 1);
+    }
+    EXPECT_EQ(state(), "new");
+    EXPECT_EQ(leftovers(), std::vector<std::string>{});
   }
-  const sys::RecoveryReport report = sys::recoverInterruptedCommits();
-  EXPECT_EQ(report.carriedForward, 1);
-  EXPECT_EQ(state(), "new");
-  EXPECT_EQ(leftovers(), std::vector<std::string>{});
 }
 
 // A process stopped in the middle of a change (its second file not yet renamed); then another one
