@@ -13,6 +13,7 @@
 #include "core/settings_files.h"
 #include "core/wait_helper.h"
 #include "core/window_look.h"
+#include "preparations/column_widths.h"
 #include "preparations/marks.h"
 #include "sys/datetime.h"
 #include "sys/errors.h"
@@ -39,6 +40,14 @@ constexpr int kMargin = 8;
 constexpr int kDesignedWidth = 1000;
 constexpr int kDesignedHeight = 600;
 constexpr int kSwitchSpacing = 3;  // between the sort switch and the supplements
+// Designed widths of the columns; the product-line lists' height of the whole product column's.
+constexpr int kProductWidth = 320, kProductPercentWidth = 62, kProductLinesHeight = 150, kProductHeight = 470;
+constexpr int kSupplementWidth = 180, kOwnWidth = 160, kVitaminWidth = 200;
+constexpr int kBurdenWidth = 170, kBurdenPercentWidth = 50, kPathogenWidth = 160;
+// Where the longest names of a list read whole at the designed font (the catalogues' longest
+// supplement, vitamin, product with its line; names from the practitioner's own files vary).
+constexpr int kProductWanted = 440, kSupplementWanted = 310, kOwnWanted = 240, kVitaminWanted = 240;
+constexpr int kPathogenWanted = 240;
 
 constexpr const char* kButtons[] = {"PrapPrepinac", "Zavrit"};
 constexpr const char* kLists[] = {"FrequencyPckPrep", "Frequency6",    "Frequency7",  "Frequency9",
@@ -75,23 +84,28 @@ void buildControls(ui::Form& f) {
   b.display("Edit3", {kMargin, 6, 250, 21});
   b.display("Edit4", {262, 6, 160, 21});
 
-  b.add<ui::ListBox>("FrequencyPckPrep", {kMargin, 32, 320, 470});
-  b.add<ui::ListBox>("Frequency6", {kMargin, 32, 258, 150});
-  b.add<ui::ListBox>("Frequency7", {266, 32, 62, 150});
-  b.add<ui::ListBox>("Frequency9", {kMargin, 186, 320, 316});
+  b.add<ui::ListBox>("FrequencyPckPrep", {kMargin, 32, kProductWidth, kProductHeight});
+  b.add<ui::ListBox>("Frequency6", {kMargin, 32, kProductWidth - kProductPercentWidth, kProductLinesHeight});
+  b.add<ui::ListBox>("Frequency7", {266, 32, kProductPercentWidth, kProductLinesHeight});
+  b.add<ui::ListBox>("Frequency9", {kMargin, 186, kProductWidth, 316});
   b.add<ui::Button>("PrapPrepinac", {kMargin, 562, 64, 26}).SetCaption("VV");
 
   b.label("PopPrep1", {334, 32, 17, 16}, "V");
   auto& sort = b.scroll("PrepinacPrep", {334, 48, 17, 496}, 0, 0, 1);
   sort.SetOrientation(ui::Orientation::Vertical);
   b.label("PopPrep2", {334, 544, 17, 16}, "=");
-  b.add<ui::ListBox>("Frequency10", {354, 32, 180, 528});
-  b.add<ui::ListBox>("PreparatyVege", {539, 32, 160, 264});
-  b.add<ui::ListBox>("PreparatyVL", {539, 296, 160, 264});
-  b.add<ui::ListBox>("FrequencyVit", {704, 32, 200, 528});
-  b.add<ui::ListBox>("Frequency3", {704, 32, 170, 528});
-  b.add<ui::ListBox>("Frequency4", {874, 32, 50, 528});
-  b.add<ui::ListBox>("Patogeny", {704, 32, 160, 528});
+  b.add<ui::ListBox>("Frequency10", {354, 32, kSupplementWidth, 528});
+  b.add<ui::ListBox>("PreparatyVege", {539, 32, kOwnWidth, 264});
+  b.add<ui::ListBox>("PreparatyVL", {539, 296, kOwnWidth, 264});
+  b.add<ui::ListBox>("FrequencyVit", {704, 32, kVitaminWidth, 528});
+  b.add<ui::ListBox>("Frequency3", {704, 32, kBurdenWidth, 528});
+  b.add<ui::ListBox>("Frequency4", {874, 32, kBurdenPercentWidth, 528});
+  b.add<ui::ListBox>("Patogeny", {704, 32, kPathogenWidth, 528});
+  // Names in the first list, their percentages in the second, row for row: they scroll as one,
+  // so that a name always stands beside its own value.
+  for (const auto& [names, values] :
+       {std::pair{"Frequency6", "Frequency7"}, std::pair{"Frequency3", "Frequency4"}})
+    f.get<ui::ListBox>(names).ScrollWith(f.get<ui::ListBox>(values));
   for (const char* name :
        {"IPrepPrep", "IPrepPrepPrep", "IVitMiner", "IZateze", "IPatogeny", "IPreparatyVege"})
     b.add<ui::Button>(name, {kMargin, 562, 24, 24}).SetCaption("i");
@@ -212,7 +226,9 @@ void TForm5::FormCreate() {
     for (const char* name : {"PreparatyVL", "IPrepPrepPrep"}) get(name).Show();
   if (vegetotest)
     for (const char* name : {"PreparatyVege", "IPreparatyVege"}) get(name).Show();
-  const int width = static_cast<int>(sys::Round(factor * get("Frequency10").Width()));
+  // Of the designed width: the layout may already have widened the list.
+  const int width =
+      static_cast<int>(sys::Round(factor * sys::Round(kSupplementWidth * PixelsPerInch() / 96.0)));
   SirkaForm5 = width;
   SetClientSize(width, small ? 530 - 39 : ClientHeight());
   // The columns keep their room: the window grows, but never below the size it was made for.
@@ -246,20 +262,43 @@ void TForm5::layout() {
   const int buttonTop = top + listHeight + px(2);
 
   auto& sort = c("PrepinacPrep");
-  const double share = ownListsShown() ? 0.2 : 0.25;
-  const int gap =
-      std::max(px(3), static_cast<int>(sys::Round(0.3 * sort.Width() + share * (W - SirkaForm5))));
+  auto& vege = c("PreparatyVege");
+  auto& own = c("PreparatyVL");
+  const bool ownLists = vege.Visible() || own.Visible();
+  const bool pathogens = c("Patogeny").Visible();
+  // The room the window has grown by goes to the lists of names first, so that names cut at the
+  // designed size read whole; what they cannot use widens the gaps between the columns.
+  enum Grown { kProducts, kSupplements, kOwn, kVitamins, kBurdens, kPathogens };
+  auto room = [&](int designed, int wanted) { return columnRoom(px(designed), px(wanted), ScaleFontTXTSec); };
+  const std::vector<ColumnRoom> rooms = {
+      room(kProductWidth - kProductPercentWidth, kProductWanted - kProductPercentWidth),
+      room(kSupplementWidth, kSupplementWanted),
+      ownLists ? room(kOwnWidth, kOwnWanted) : ColumnRoom{},
+      room(kVitaminWidth, kVitaminWanted),
+      room(kBurdenWidth, kBurdenWidth),
+      pathogens ? room(kPathogenWidth, kPathogenWanted) : ColumnRoom{}};
+  // Before the window knows its width (a layout while it is made) nothing has grown.
+  const int growth = SirkaForm5 > 0 ? std::max(0, W - SirkaForm5) : 0;
+  const std::vector<int> widths = grownWidths(rooms, growth);
+  int unused = growth;
+  for (std::size_t i = 0; i < rooms.size(); ++i) unused -= widths[i] - rooms[i].designed;
+  const double share = ownLists ? 0.2 : 0.25;
+  const int gap = std::max(px(3), static_cast<int>(sys::Round(0.3 * sort.Width() + share * unused)));
 
-  // Product lines: the "VV" view's columns above its products, or the "<<>>" list.
+  // Product lines: the "VV" view's columns above its products, or the "<<>>" list. The columns
+  // grow taller with the products below them.
   auto& names = c("Frequency6");
   auto& percents = c("Frequency7");
   auto& products = c("Frequency9");
   auto& compact = c("FrequencyPckPrep");
-  const int productWidth = compact.Width();
+  const int percentWidth = px(kProductPercentWidth);
+  const int productWidth = widths[kProducts] + percentWidth;
   compact.SetBounds(margin, top, productWidth, productHeight);
-  const int columnsHeight = std::min(names.Height(), productHeight / 2);
-  names.SetBounds(margin, top, productWidth - percents.Width(), columnsHeight);
-  percents.SetBounds(right(names), top, percents.Width(), columnsHeight);
+  const int columnsHeight =
+      std::min(productHeight / 2,
+               std::max(px(kProductLinesHeight), productHeight * kProductLinesHeight / kProductHeight));
+  names.SetBounds(margin, top, productWidth - percentWidth, columnsHeight);
+  percents.SetBounds(right(names), top, percentWidth, columnsHeight);
   products.SetBounds(margin, bottom(names) + px(4), productWidth,
                      top + productHeight - bottom(names) - px(4));
   c("PrapPrepinac").SetTop(buttonTop);
@@ -274,22 +313,20 @@ void TForm5::layout() {
   below.SetBounds(x, bottom(sort), sort.Width(), below.Height());
   x += sort.Width() + px(kSwitchSpacing);
 
-  auto column = [&](const char* list, const char* info) {
+  auto column = [&](const char* list, const char* info, int width) {
     auto& l = c(list);
-    l.SetBounds(x, top, l.Width(), listHeight);
+    l.SetBounds(x, top, width, listHeight);
     if (info) c(info).SetBounds(x, buttonTop, c(info).Width(), c(info).Height());
     x = right(l) + gap;
   };
-  column("Frequency10", "IPrepPrep");
+  column("Frequency10", "IPrepPrep", widths[kSupplements]);
 
   // Own lists: vegetotest items above own preparations when both are shown.
-  auto& vege = c("PreparatyVege");
-  auto& own = c("PreparatyVL");
-  if (vege.Visible() || own.Visible()) {
+  if (ownLists) {
     const int half = listHeight / 2;
     const bool both = vege.Visible() && own.Visible();
-    vege.SetBounds(x, top, vege.Width(), both ? half : listHeight);
-    own.SetBounds(x, both ? top + half : top, own.Width(), both ? listHeight - half : listHeight);
+    vege.SetBounds(x, top, widths[kOwn], both ? half : listHeight);
+    own.SetBounds(x, both ? top + half : top, widths[kOwn], both ? listHeight - half : listHeight);
     auto& vegeInfo = c("IPreparatyVege");
     auto& ownInfo = c("IPrepPrepPrep");
     vegeInfo.SetBounds(x, buttonTop, vegeInfo.Width(), vegeInfo.Height());
@@ -297,16 +334,16 @@ void TForm5::layout() {
                       ownInfo.Height());
     x = std::max(right(vege), right(own)) + gap;
   }
-  column("FrequencyVit", "IVitMiner");
+  column("FrequencyVit", "IVitMiner", widths[kVitamins]);
   auto& burdens = c("Frequency3");
   auto& burdenPercents = c("Frequency4");
-  burdens.SetBounds(x, top, burdens.Width(), listHeight);
-  burdenPercents.SetBounds(right(burdens), top, burdenPercents.Width(), listHeight);
+  burdens.SetBounds(x, top, widths[kBurdens], listHeight);
+  burdenPercents.SetBounds(right(burdens), top, px(kBurdenPercentWidth), listHeight);
   c("IZateze").SetBounds(x, buttonTop, c("IZateze").Width(), c("IZateze").Height());
   x = right(burdenPercents) + gap;
   int lastRight = right(burdenPercents);
-  if (c("Patogeny").Visible()) {
-    column("Patogeny", "IPatogeny");
+  if (pathogens) {
+    column("Patogeny", "IPatogeny", widths[kPathogens]);
     lastRight = right(c("Patogeny"));
   }
   auto& close = c("Zavrit");

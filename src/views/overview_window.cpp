@@ -14,6 +14,7 @@
 #include "core/settings_files.h"
 #include "core/wait_helper.h"
 #include "core/window_look.h"
+#include "preparations/column_widths.h"
 #include "preparations/marks.h"
 #include "sys/datetime.h"
 #include "sys/files.h"
@@ -87,12 +88,16 @@ constexpr const char* kCaptions[] = {"Dattxt", "RelatZ", "Zatez",    "Detaipopis
 constexpr const char* kButtons[] = {"PrapPrepinac", "Preparatytlac", "Zavrit"};
 constexpr const char* kSmallEdits[] = {"Edit2", "StavPR", "Edit3", "StavPO"};
 // The strip's labels of a column, by their name before the column number.
-constexpr const char* kStripLabels[] = {"Datum", "PocA", "StavP", "Prepprv", "PrgPow", "PrgTirsel"};
+constexpr const char* kStripLabels[] = {"Datum", "PocAc", "StavP", "Prepprv", "PrgPow", "PrgTirsel"};
 // What the Koruvela layout leaves out.
 constexpr const char* kFindingsOnly[] = {"Frequency11",   "Frequency3", "Frequency4",    "Panel3",
                                          "Panel4",        "Panel5",     "IZateze",       "iAkcelerace",
                                          "IPrepPrepPrep", "Zatez",      "Zatizenacakra1"};
 constexpr const char* kFullStripOnly[] = {"RelatZ", "Detaipopis", "Frekv1", "Frekv"};
+// Names in the first list, their percentages in the second, row for row: they scroll as one, so
+// that a name always stands beside its own value.
+constexpr std::pair<const char*, const char*> kPairedLists[] = {{"Frequency6", "Frequency7"},
+                                                                {"Frequency3", "Frequency4"}};
 
 std::string column(const char* name, int c) {
   return name + std::to_string(c);
@@ -130,6 +135,8 @@ void buildControls(ui::Form& f) {
   b.display("Zatizenacakra1", {230, 3, 200, 21}, &lower);
 
   for (const char* name : kLists) b.add<ui::ListBox>(name, {kMargin, 334, 100, 290});
+  for (const auto& [names, values] : kPairedLists)
+    f.get<ui::ListBox>(names).ScrollWith(f.get<ui::ListBox>(values));
   b.add<ui::Image>("Cakrpic11", {kMargin, 580, 40, 40});
 
   auto& acceleration = b.add<ui::Panel>("Panel4", {0, 0, 150, 78});
@@ -230,7 +237,7 @@ OverviewWindow::OverviewWindow(ui::Application& app, core::Session& session, cor
     for (const char* name : kFullStripOnly) get(name).Hide();
     for (int c = 1; c <= kPageColumns; ++c)
       for (const char* name :
-           {"Cakrpic", "PocNpic", "FrekvPic", "VysledFr", "PocA", "StavP", "PrgPow", "PrgTirsel"})
+           {"Cakrpic", "PocNpic", "FrekvPic", "VysledFr", "PocAc", "StavP", "PrgPow", "PrgTirsel"})
         get(column(name, c)).Hide();
   }
   if (!config_.preparationsButton) get("Preparatytlac").Hide();
@@ -359,7 +366,7 @@ void OverviewWindow::layout() {
   labels("Datum", "Dattxt");
   if (config_.fullStrip) {
     pictures({{"Cakrpic", 40}, {"PocNpic", 25}}, "RelatZ", px(40));
-    labels("PocA", "Detaipopis");
+    labels("PocAc", "Detaipopis");
     labels("StavP", "Zatez");
   }
   labels("Prepprv", "Preparat");
@@ -381,40 +388,61 @@ void OverviewWindow::layout() {
   const int listTop = y;
   const int listHeight = std::max(px(120), buttonTop - px(2) - listTop);
   const bool compact = c("FrequencyPckPrep").Visible();
+  // How a column meets a window of another size than designed: a small screen narrows the lists
+  // alike, but the program list and the chakra panel keep the width of the panels they carry; a
+  // larger window widens the lists of names (`wanted`: where their longest names read whole at the
+  // designed font, 0 for a column that keeps its width), percentages and pictures keep theirs.
   struct Column {
     const char* name;
     int width;
+    bool narrows;
+    int wanted;
   };
   std::vector<Column> columns;
   if (compact)
-    columns.push_back({"FrequencyPckPrep", 318});
+    columns.push_back({"FrequencyPckPrep", 318, true, 440});
   else
-    columns.insert(columns.end(), {{"Frequency7", 38}, {"Frequency6", 130}, {"Frequency9", 150}});
-  columns.insert(columns.end(), {{"Frequency10", 180}, {"FrequencyVit", 190}});
+    columns.insert(
+        columns.end(),
+        {{"Frequency7", 38, true, 0}, {"Frequency6", 130, true, 210}, {"Frequency9", 150, true, 230}});
+  columns.insert(columns.end(), {{"Frequency10", 180, true, 310}, {"FrequencyVit", 190, true, 240}});
   if (config_.findings)
-    columns.insert(columns.end(),
-                   {{"Frequency11", 150}, {"Frequency3", 118}, {"Frequency4", 34}, {"Panel3", 136}});
-  // A window narrower than the columns (a small screen) narrows the lists alike; the program
-  // list and the chakra panel keep their width for the panels they carry.
-  auto keepsWidth = [](const char* name) {
-    return std::string(name) == "Frequency11" || std::string(name) == "Panel3";
-  };
-  int fixed = 0, flexible = 0;
-  for (const Column& col : columns) (keepsWidth(col.name) ? fixed : flexible) += px(col.width);
-  const double narrowing =
-      std::clamp(static_cast<double>(W - 2 * margin - fixed) / std::max(flexible, 1), 0.2, 1.0);
-  auto listWidth = [&](const Column& col) {
-    return keepsWidth(col.name) ? px(col.width) : static_cast<int>(px(col.width) * narrowing);
-  };
+    columns.insert(columns.end(), {{"Frequency11", 150, false, 150},
+                                   {"Frequency3", 118, true, 118},
+                                   {"Frequency4", 34, true, 0},
+                                   {"Panel3", 136, false, 0}});
+  int designed = 0, narrowing = 0;
+  std::vector<preparations::ColumnRoom> rooms;
+  for (const Column& col : columns) {
+    designed += px(col.width);
+    if (col.narrows) narrowing += px(col.width);
+    rooms.push_back(col.wanted ? preparations::columnRoom(px(col.width), px(col.wanted), ScaleFontTXTSec)
+                               : preparations::ColumnRoom{px(col.width), px(col.width), px(col.width)});
+  }
+  const int room = W - 2 * margin;
+  // Beside the last list's information button the close button needs a place of its own; the
+  // chakra panel, when it ends the row, leaves one below itself.
+  const int closeWidth = px(92);
+  const int closeRoom = config_.findings ? 0 : closeWidth + px(4);
+  std::vector<int> widths;
+  if (room < designed) {
+    const double narrowed =
+        std::clamp(static_cast<double>(room - (designed - narrowing)) / std::max(narrowing, 1), 0.2, 1.0);
+    for (const Column& col : columns)
+      widths.push_back(col.narrows ? static_cast<int>(px(col.width) * narrowed) : px(col.width));
+  } else {
+    widths = preparations::grownWidths(rooms, room - closeRoom - designed);
+  }
   int blockWidth = 0;
-  for (const Column& col : columns) blockWidth += listWidth(col);
-  int x = W > 1.05 * blockWidth ? (W - blockWidth) / 2 : margin;
+  for (const int width : widths) blockWidth += width;
+  const int rowWidth = blockWidth + closeRoom;
+  int x = W > 1.05 * rowWidth ? (W - rowWidth) / 2 : margin;
   const int blockLeft = x;
   const int row = px(13 * ScaleFontTXTSec / 8);
   const int qPicture = px(40);
-  for (const Column& col : columns) {
-    const int width = listWidth(col);
-    const std::string name = col.name;
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    const int width = widths[i];
+    const std::string name = columns[i].name;
     if (name == "Frequency7") {
       c(name).SetBounds(x, listTop + row, width, listHeight - qPicture - px(4) - row);
     } else if (name == "Frequency6") {
@@ -434,6 +462,16 @@ void OverviewWindow::layout() {
   }
   const int blockRight = x;
 
+  // The ranked chakras share the panel's height below its captions: all seven whole, however low
+  // the window.
+  const int chakrasTop = px(40);
+  const int step = std::min(px(32), (c("Panel3").Height() - chakrasTop - px(2)) / kChakraPictures);
+  const int chakraSize = std::max(1, std::min(px(28), step - px(2)));
+  for (int k = 1; k <= kChakraPictures; ++k)
+    c(column("CakraPic", k)).SetBounds(px(4), chakrasTop + (k - 1) * step, chakraSize, chakraSize);
+  const int bodyHeight = std::min(px(196), kChakraPictures * step - (step - chakraSize));
+  c("ImgCakry").SetBounds(px(34), chakrasTop, bodyHeight / 2, bodyHeight);
+
   auto info = [&](const char* button, const char* list) {
     auto& b = c(button);
     b.SetBounds(right(c(list)) - px(24), buttonTop, px(24), px(24));
@@ -445,7 +483,6 @@ void OverviewWindow::layout() {
   c("PrapPrepinac").SetBounds(blockLeft, buttonTop, px(40), px(24));
   c("Preparatytlac").SetBounds(blockLeft + px(44), buttonTop, px(100), px(24));
   auto& close = c("Zavrit");
-  const int closeWidth = px(92);
   const int closeLeft =
       blockRight + px(4) + closeWidth <= W - margin ? blockRight + px(4) : blockRight - closeWidth;
   close.SetBounds(closeLeft, buttonTop, closeWidth, px(24));
@@ -621,8 +658,8 @@ void OverviewWindow::loadPicture(const std::string& control, const std::string& 
     image.LoadFromFile(path);
 }
 
-void OverviewWindow::stripPictures(int c, const std::string& chakra, const std::string& level,
-                                   const std::string& programs) {
+void OverviewWindow::loadStripPictures(int c, const std::string& chakra, const std::string& level,
+                                       const std::string& programs) {
   if (!config_.fullStrip) return;
   loadPicture(column("Cakrpic", c), chakra);
   loadPicture(column("PocNpic", c), level);
@@ -639,7 +676,7 @@ void OverviewWindow::clearAll(bool pictures) {
     for (const char* name : kStripLabels) get<ui::Label>(column(name, c)).SetCaption("");
     get<ui::ListBox>(column("VysledFr", c)).Clear();
     if (pictures)
-      stripPictures(c, catalogues::FACakraSOub(0), catalogues::FAAApoc(0), catalogues::FAFRpoc(0));
+      loadStripPictures(c, catalogues::FACakraSOub(0), catalogues::FAAApoc(0), catalogues::FAFRpoc(0));
   }
   clearLowerArea(pictures);
   for (const char* name : kHeaderEdits) get<ui::Edit>(name).Clear();
@@ -673,8 +710,8 @@ void OverviewWindow::VyplVRCHClick() {
     get<ui::Label>(column("Prepprv", zp2)).SetCaption(col.productLine);
     pompatog = col.productLine;
     if (!config_.fullStrip) continue;
-    stripPictures(zp2, col.chakraPicture, col.levelPicture, col.programsPicture);
-    get<ui::Label>(column("PocA", zp2)).SetCaption(col.detail);
+    loadStripPictures(zp2, col.chakraPicture, col.levelPicture, col.programsPicture);
+    get<ui::Label>(column("PocAc", zp2)).SetCaption(col.detail);
     get<ui::Label>(column("StavP", zp2)).SetCaption(col.level);
     get<ui::Label>(column("PrgPow", zp2)).SetCaption(col.powerProgram);
     get<ui::Label>(column("PrgTirsel", zp2)).SetCaption(col.followUpProgram);
@@ -682,7 +719,7 @@ void OverviewWindow::VyplVRCHClick() {
     get<ui::ListBox>(column("VysledFr", zp2)).SetItems(col.frequencies);
   }
   for (int c = std::max(Horindx - Dolindx + 2, 1); c <= kPageColumns; ++c)
-    stripPictures(c, catalogues::FACakraSOub(0), catalogues::FAAApoc(0), catalogues::FAFRpoc(0));
+    loadStripPictures(c, catalogues::FACakraSOub(0), catalogues::FAAApoc(0), catalogues::FAFRpoc(0));
 }
 
 // --- The lower area ------------------------------------------------------------------------------

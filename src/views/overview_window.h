@@ -121,8 +121,9 @@ class OverviewWindow : public ui::Form {
   void clearAll(bool pictures);
   void clearLowerArea(bool pictures);
   void clearLowerPictures();
-  // The three pictures of strip column c (the full strip only).
-  void stripPictures(int c, const std::string& chakra, const std::string& level, const std::string& programs);
+  // Loads the three pictures of strip column c (the full strip only).
+  void loadStripPictures(int c, const std::string& chakra, const std::string& level,
+                         const std::string& programs);
   void setCompactView(bool compact);
   void applyColours();
   void applyFonts();
