@@ -1,14 +1,17 @@
 // The preparations window on Qt with a real detection (every list filled, every column shown), in
 // the standard and the Koruvela edition, in Czech and German, at the designed size and with the
-// smaller windows: no text is cut off by its control and no control reaches out of the window.
-// NVT_GRAB_DIR=/some/folder keeps a picture of each.
+// smaller windows: no text is cut off by its control and no control reaches out of the window;
+// maximised, its lists of names show every name whole. NVT_GRAB_DIR=/some/folder keeps a picture of
+// each.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <cstdint>
 #include <cstdlib>
@@ -82,6 +85,23 @@ void layOut(const sys::TempDataRoot& root, double madeOn) {
                   testing_fixtures::numberedLines("Položka", 12));
 }
 
+// Rows of the window's lists of names that need more room than their list shows.
+std::vector<std::string> cutNames(QWidget* window) {
+  std::vector<std::string> cut;
+  for (const char* name : {"FrequencyPckPrep", "Frequency6", "Frequency9", "Frequency10", "PreparatyVege",
+                           "PreparatyVL", "FrequencyVit", "Frequency3", "Patogeny"}) {
+    auto* list = window->findChild<QListWidget*>(name);
+    if (!list || !list->isVisibleTo(window)) continue;
+    const QFontMetrics fm(list->font());
+    const int room =
+        list->viewport()->width() - 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+    for (int r = 0; r < list->count(); ++r)
+      if (fm.horizontalAdvance(list->item(r)->text()) > room && !list->item(r)->text().startsWith('_'))
+        cut.push_back(std::string(name) + " \"" + list->item(r)->text().toStdString() + "\"");
+  }
+  return cut;
+}
+
 using Case = std::tuple<const char*, int, bool>;  // edition, language, smaller windows
 
 std::string caseName(const ::testing::TestParamInfo<Case>& info) {
@@ -121,6 +141,17 @@ TEST_P(PreparationsWindowLookTest, EveryTextWholeInsideTheWindow) {
   // The other view of the product lines.
   ASSERT_TRUE(app.dispatch([form] { form->get<ui::Button>("PrapPrepinac").Click(); }));
   EXPECT_EQ(lookFaults(*form, window), std::vector<std::string>{});
+  if (small) return;
+  // Maximised on a full HD screen, in both views.
+  ASSERT_TRUE(app.dispatch([form] { form->SetClientSize(1920, 1040); }));
+  ASSERT_TRUE(QTest::qWaitFor([window] { return window->size() == QSize(1920, 1040); }));
+  for (int view = 0; view < 2; ++view) {
+    EXPECT_EQ(lookFaults(*form, window), std::vector<std::string>{}) << "maximised";
+    EXPECT_EQ(cutNames(window), std::vector<std::string>{});
+    keepPicture(window, "preparations-maximised-" + QString::number(view) + "-" +
+                            QString::fromStdString(caseName({GetParam(), 0})));
+    ASSERT_TRUE(app.dispatch([form] { form->get<ui::Button>("PrapPrepinac").Click(); }));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EditionsAndLanguages, PreparationsWindowLookTest,
