@@ -1,8 +1,8 @@
 // The preparations window on Qt with a real detection (every list filled, every column shown), in
-// the standard and the Koruvela edition, in Czech and German, at the designed size and with the
-// smaller windows: no text is cut off by its control and no control reaches out of the window;
-// maximised, its lists of names show every name whole. NVT_GRAB_DIR=/some/folder keeps a picture of
-// each.
+// the standard and the Koruvela edition, in Czech, German and Russian, at the designed size and
+// with the smaller windows: no text is cut off by its control and no control reaches out of the
+// window; maximised, its lists of names show every name whole. NVT_GRAB_DIR=/some/folder keeps a
+// picture of each.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -156,7 +156,7 @@ TEST_P(PreparationsWindowLookTest, EveryTextWholeInsideTheWindow) {
 
 INSTANTIATE_TEST_SUITE_P(EditionsAndLanguages, PreparationsWindowLookTest,
                          ::testing::Combine(::testing::Values("standard", "koruvela"),
-                                            ::testing::Values(0, 2), ::testing::Values(false, true)),
+                                            ::testing::Values(0, 2, 4), ::testing::Values(false, true)),
                          caseName);
 
 }  // namespace
