@@ -819,6 +819,7 @@ class Finishing {
 
 Finishing& finishing() {
   static Finishing* f = [] {
+    unfinished();  // made first, so that it outlives the thread this one waits for at the end
     static Finishing instance;
     // A forked child has no copy of the thread: the parent finishes first.
     ::pthread_atfork([] { finishing().wait(); }, nullptr, nullptr);
