@@ -168,7 +168,7 @@ TEST_F(ControlsTest, MemoAndListBoxAreLineBuffersForTextFiles) {
 
 TEST_F(ControlsTest, PairedListsScrollTogetherAndAPartnerIsReplacedWhole) {
   ui::ListBox& names = form.add<ui::ListBox>("Nazvy");
-  ui::ListBox& values = form.add<ui::ListBox>("Hodnoty");
+  ui::ListBox& values = form.add<ui::ListBox>("Cisla");
   ui::ListBox& other = form.add<ui::ListBox>("Jine");
   for (ui::ListBox* l : {&names, &values, &other}) l->SetItems({"a", "b", "c", "d"});
   names.SetTopIndex(2);
