@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace sys {
 
@@ -22,6 +23,27 @@ class IoError : public std::runtime_error {
  private:
   int code_;
   std::string detail_;
+};
+
+// A change of several files whose step failed and that could be neither finished nor put back:
+// some of its files are new, others old. Until it is settled, writes of its files are refused
+// (HeldBack). detail() names the file whose step failed; code() says how it failed.
+class ChangeLeftUnfinished : public IoError {
+ public:
+  using IoError::IoError;
+};
+
+// A write refused because a change that names the file is still unfinished (I/O error 29).
+class HeldBack : public IoError {
+ public:
+  explicit HeldBack(std::string file) : IoError(29, std::move(file)) {}
+};
+
+// A write refused because settling an unfinished change has just changed the file, whose new
+// content may have been made from what it held before (I/O error 29).
+class ChangedBySettling : public IoError {
+ public:
+  explicit ChangedBySettling(std::string file) : IoError(29, std::move(file)) {}
 };
 
 // A text that is not a valid number or date, e.g. "'abc' is not a valid integer value".

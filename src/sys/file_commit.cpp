@@ -748,13 +748,19 @@ class Unfinished {
       if (left.journal == journal) return left.undo;
     return false;
   }
+  bool holds(const fs::path& journal) {
+    std::lock_guard lock(mutex_);
+    return std::any_of(journals_.begin(), journals_.end(),
+                       [&](const Left& left) { return left.journal == journal; });
+  }
   void forget(const fs::path& journal) {
     std::lock_guard lock(mutex_);
     std::erase_if(journals_, [&](const Left& left) { return left.journal == journal; });
     any_ = !journals_.empty();
   }
 
-  static void count(const Settled& s, RecoveryReport& report) {
+  // `ours`: the journal was left by a failure of this run, not by a crash.
+  static void count(const Settled& s, bool ours, RecoveryReport& report) {
     switch (s.outcome) {
       case Settled::Outcome::CarriedForward:
         ++report.carriedForward;
@@ -767,6 +773,7 @@ class Unfinished {
         break;
       case Settled::Outcome::Failed:
         report.failures.push_back(s.failure.file);
+        if (ours) report.failedInThisRun.push_back(s.failure.file);
         break;
     }
     for (const fs::path& c : s.conflicts) report.conflicts.push_back(windowsName(c));
@@ -828,8 +835,8 @@ Finishing& finishing() {
   return *f;
 }
 
-// Settles what this process left unfinished; throws IoError 29 for the first of `paths` that is
-// still held back by it or that the settling changed.
+// Settles what this process left unfinished; throws for the first of `paths` that is still held
+// back by it (HeldBack) or that the settling changed (ChangedBySettling).
 void settleBefore(const std::vector<fs::path>& hosts, const std::vector<std::string>& paths) {
   finishing().wait();
   if (!unfinished().any()) return;
@@ -837,9 +844,8 @@ void settleBefore(const std::vector<fs::path>& hosts, const std::vector<std::str
   unfinished().settle(heldBack, touched);
   for (std::size_t i = 0; i < hosts.size(); ++i) {
     const auto hit = [&](const fs::path& p) { return p == hosts[i]; };
-    if (std::any_of(heldBack.begin(), heldBack.end(), hit) ||
-        std::any_of(touched.begin(), touched.end(), hit))
-      throw IoError(29, paths[i]);
+    if (std::any_of(heldBack.begin(), heldBack.end(), hit)) throw HeldBack(paths[i]);
+    if (std::any_of(touched.begin(), touched.end(), hit)) throw ChangedBySettling(paths[i]);
   }
 }
 
@@ -1057,8 +1063,18 @@ void FileCommit::run() {
       unsynced = Unsynced();
       again = Unsynced();
       const Settled back = settleJournal(journal, true);
-      if (back.outcome != Settled::Outcome::RolledBack) unfinished().add(journal, true, targets);
-      throw IoError(detail::ioCodeFromErrno(failure.error, true), failure.file);
+      const int code = detail::ioCodeFromErrno(failure.error, true);
+      switch (back.outcome) {
+        case Settled::Outcome::RolledBack:
+          throw IoError(code, failure.file);
+        case Settled::Outcome::CarriedForward:
+          // An old file without a second name could not be put back, and finishing the change
+          // worked this time: it landed whole, and the caller must not be told otherwise.
+          return;
+        default:
+          unfinished().add(journal, true, targets);
+          throw ChangeLeftUnfinished(code, failure.file);
+      }
     }
     unsynced.take(std::move(again));
   }
@@ -1084,9 +1100,10 @@ RecoveryReport recoverInterruptedCommits() {
   }
   std::sort(journals.begin(), journals.end());
   for (const fs::path& journal : journals) {
+    const bool ours = unfinished().holds(journal);
     const Settled settled = settleJournal(journal, unfinished().undoWanted(journal));
     if (settled.outcome != Settled::Outcome::Failed) unfinished().forget(journal);
-    Unfinished::count(settled, report);
+    Unfinished::count(settled, ours, report);
   }
   return report;
 }

@@ -48,8 +48,9 @@ class FileCommit {
   // and be writable (FolderNotWritable), and every new content is written to disk; a failure
   // there (a full disk: IoError 101) leaves every file as it was. A step of the decided change
   // that fails twice puts the change back and throws IoError: every file is as it was. When even
-  // that fails, IoError is thrown with the journal left; until it is finished or put back, which
-  // each later change tries first, writes of the files it names are refused (IoError 29).
+  // that fails, ChangeLeftUnfinished is thrown with the journal left; until it is finished or put
+  // back, which each later change tries first, writes of the files it names are refused
+  // (HeldBack, or ChangedBySettling for a file the settling has just changed).
   void run();
 
  private:
@@ -67,13 +68,16 @@ class FileCommit {
 void waitForCommits();
 
 // What the recovery did. failures: one file per journal that could not be finished (its Windows
-// path, or the journal's host path). conflicts: the files (Windows paths) that were written after
-// their journal and so were kept as they are instead of being carried forward or put back.
+// path, or the journal's host path); failedInThisRun: those of them whose change this process
+// left half done after a failed step (the others were left by a crash). conflicts: the files
+// (Windows paths) that were written after their journal and so were kept as they are instead of
+// being carried forward or put back.
 struct RecoveryReport {
   int carriedForward = 0;
   int droppedUndecided = 0;
   int rolledBack = 0;
   std::vector<std::string> failures;
+  std::vector<std::string> failedInThisRun;
   std::vector<std::string> conflicts;
 };
 

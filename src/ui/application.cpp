@@ -10,10 +10,16 @@ namespace ui {
 namespace {
 
 // The toolkit's own text, except for the disk faults, which it shows only as "I/O error 29" or
-// "30": those name the file and say what happened, in the program's language.
+// "30", and a change of several files left half done, which the general write fault would call
+// left as it was: those name the file and say what happened, in the program's language.
 std::string errorBoxText(const std::exception& e) {
   const auto* io = dynamic_cast<const sys::IoError*>(&e);
   if (!io || io->detail().empty()) return e.what();
+  if (dynamic_cast<const sys::ChangeLeftUnfinished*>(io))
+    return fillIn(platformTexts().changeLeftUnfinished, {io->detail()});
+  if (dynamic_cast<const sys::HeldBack*>(io)) return fillIn(platformTexts().heldBack, {io->detail()});
+  if (dynamic_cast<const sys::ChangedBySettling*>(io))
+    return fillIn(platformTexts().changedBySettling, {io->detail()});
   switch (io->code()) {
     case 29:
       return fillIn(platformTexts().writeFault, {io->detail()});

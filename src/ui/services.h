@@ -72,6 +72,22 @@ struct PlatformTexts {
   // The program's language as a language code ("cs", "en", "de", "sv", "ru"), for the texts the
   // platform brings itself: standard buttons, the file dialog, edit menus.
   std::string language = "en";
+  // %1 the file. A change of several files failed there and could be neither completed nor put
+  // back; its files are held back until it is.
+  std::string changeLeftUnfinished =
+      "Saving the file \"%1\" failed, and the save it belongs to could be neither completed nor undone: "
+      "some of its files are new, others still old. The program will not write these files until it has "
+      "set this right, which it tries at the next save and the next start. Please free space on the disk "
+      "or make the folder writable, then start the program again.";
+  // %1 the file. A write refused while such a change is held back.
+  std::string heldBack =
+      "The file \"%1\" was not saved: an earlier save that includes it could not be completed, and the "
+      "program does not write its files until that is set right. Please free space on the disk or make "
+      "the folder writable, then start the program again.";
+  // %1 the file. A write refused because setting such a change right has just changed the file.
+  std::string changedBySettling =
+      "The file \"%1\" was not saved: an earlier save that had been left unfinished has just been set "
+      "right, and that changed this file. Please open the client again and repeat the last step.";
 };
 const PlatformTexts& platformTexts();
 void setPlatformTexts(PlatformTexts texts);

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <filesystem>
@@ -104,12 +105,17 @@ class CommitFailureTest : public ::testing::Test {
     return names;
   }
 
-  // The IoError `act` throws: its code and detail, or "none".
+  // The IoError `act` throws: its code and detail, after the kind of a change left unfinished or
+  // of a refusal (each has a message of its own), or "none".
   static std::string errorOf(const std::function<void()>& act) {
     try {
       act();
     } catch (const sys::IoError& e) {
-      return std::to_string(e.code()) + " " + e.detail();
+      const char* kind = dynamic_cast<const sys::ChangeLeftUnfinished*>(&e) ? "left unfinished "
+                         : dynamic_cast<const sys::HeldBack*>(&e)           ? "held back "
+                         : dynamic_cast<const sys::ChangedBySettling*>(&e)  ? "changed by settling "
+                                                                            : "";
+      return kind + std::to_string(e.code()) + " " + e.detail();
     }
     return "none";
   }
@@ -164,7 +170,8 @@ TEST_F(CommitFailureTest, WhenNeitherFinishingNorPuttingBackWorksItsFilesAreRefu
        "old"},
       {"a write of one of its files settles it and is refused (its content may stem from the half change)",
        [](CommitFailureTest& t) {
-         EXPECT_EQ(errorOf([] { sys::replaceFile("C:\\D\\a.dat", "mine!"); }), "29 C:\\D\\a.dat");
+         EXPECT_EQ(errorOf([] { sys::replaceFile("C:\\D\\a.dat", "mine!"); }),
+                   "changed by settling 29 C:\\D\\a.dat");
          EXPECT_EQ(t.state(), "old");
          sys::replaceFile("C:\\D\\a.dat", "mine!");
          EXPECT_EQ(t.root.get("C/D/a.dat"), "mine!");
@@ -185,18 +192,18 @@ TEST_F(CommitFailureTest, WhenNeitherFinishingNorPuttingBackWorksItsFilesAreRefu
     Faults::reset(stuck);
     {
       sys::detail::ScopedFileOpHook hook(&Faults::hook);
-      EXPECT_EQ(errorOf(change), "29 C:\\D\\b.dtt");
+      EXPECT_EQ(errorOf(change), "left unfinished 29 C:\\D\\b.dtt");
       EXPECT_EQ(state(), "mixed: new a|old b|xxxxxxxx|card");
       // While it stands, none of its files is written; other files are.
-      EXPECT_EQ(errorOf([] { sys::replaceFile("C:\\D\\a.dat", "other"); }), "29 C:\\D\\a.dat");
-      EXPECT_EQ(errorOf([] { sys::replaceFile("C:\\D\\b.dtt", "other"); }), "29 C:\\D\\b.dtt");
+      EXPECT_EQ(errorOf([] { sys::replaceFile("C:\\D\\a.dat", "other"); }), "held back 29 C:\\D\\a.dat");
+      EXPECT_EQ(errorOf([] { sys::replaceFile("C:\\D\\b.dtt", "other"); }), "held back 29 C:\\D\\b.dtt");
       EXPECT_EQ(errorOf([] {
                   sys::FileCommit commit;
                   commit.appendRecord("C:\\L\\log.dat", "ssss");
                   commit.appendRecord("C:\\L\\other.dat", "ssss");
                   commit.run();
                 }),
-                "29 C:\\L\\log.dat");
+                "held back 29 C:\\L\\log.dat");
       EXPECT_FALSE(sys::DeleteFile("C:\\K\\card.txt"));
       sys::replaceFile("C:\\D\\free.txt", "x");
       EXPECT_EQ(root.get("C/D/free.txt"), "x");
@@ -229,8 +236,8 @@ TEST_F(CommitFailureTest, WithoutSecondNamesAChangeThatCannotBeFinishedIsFinishe
     Faults::rules.push_back({FileOp::Rename, "b.dtt"});
     {
       sys::detail::ScopedFileOpHook hook(&Faults::hook);
-      EXPECT_EQ(errorOf(change), "29 C:\\D\\b.dtt");
-      EXPECT_EQ(errorOf([] { sys::replaceFile("C:\\D\\a.dat", "other"); }), "29 C:\\D\\a.dat");
+      EXPECT_EQ(errorOf(change), "left unfinished 29 C:\\D\\b.dtt");
+      EXPECT_EQ(errorOf([] { sys::replaceFile("C:\\D\\a.dat", "other"); }), "held back 29 C:\\D\\a.dat");
     }
     if (byWrite) {
       sys::replaceFile("C:\\D\\free.txt", "x");
@@ -240,6 +247,65 @@ TEST_F(CommitFailureTest, WithoutSecondNamesAChangeThatCannotBeFinishedIsFinishe
     EXPECT_EQ(state(), "new");
     EXPECT_EQ(leftovers(), std::vector<std::string>{});
   }
+}
+
+// Where the file system keeps no second names, a step that fails twice is not put back but
+// finished; when that works, the change landed whole and the caller is not told of a failure.
+TEST_F(CommitFailureTest, AChangeFinishedOnItsThirdTryIsNotReportedAsFailed) {
+  Faults::reset({{FileOp::Link, "", EPERM}, {FileOp::Rename, "b.dtt", EIO, 1, 2}});
+  {
+    sys::detail::ScopedFileOpHook hook(&Faults::hook);
+    EXPECT_EQ(errorOf(change), "none");
+  }
+  EXPECT_EQ(state(), "new");
+  EXPECT_EQ(leftovers(), std::vector<std::string>{});
+  sys::replaceFile("C:\\D\\a.dat", "later");
+  EXPECT_EQ(root.get("C/D/a.dat"), "later");
+}
+
+// The recovery tells a change that a crash interrupted from one that a failed step of this run
+// left half done: the practitioner was told of the second when it failed, and neither left the
+// files as they were.
+TEST_F(CommitFailureTest, TheRecoveryNamesTheChangesThisRunLeftUnfinished) {
+  root.put("C/E/x.dat", "old x");
+  root.put("C/E/y.dat", "old y");
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    Faults::reset({{FileOp::Rename, "y.dat", 0}});
+    sys::detail::fileOpHook.store(&Faults::hook);
+    try {
+      sys::FileCommit commit;
+      commit.write("C:\\E\\x.dat", "new x");
+      commit.write("C:\\E\\y.dat", "new y");
+      commit.run();
+    } catch (...) {
+    }
+    ::_exit(0);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  ASSERT_EQ(WEXITSTATUS(status), kCrashed);
+
+  // This run's change cannot put its first file back; the crashed one cannot finish its second.
+  Faults::reset({{FileOp::Rename, "b.dtt"}, {FileOp::Rename, "a.dat", EIO, 2}, {FileOp::Rename, "y.dat"}});
+  sys::detail::ScopedFileOpHook hook(&Faults::hook);
+  EXPECT_EQ(errorOf(change), "left unfinished 29 C:\\D\\b.dtt");
+  sys::RecoveryReport report = sys::recoverInterruptedCommits();
+  std::sort(report.failures.begin(), report.failures.end());
+  EXPECT_EQ(report.failures, (std::vector<std::string>{"C:\\D\\a.dat", "C:\\E\\y.dat"}));
+  EXPECT_EQ(report.failedInThisRun, std::vector<std::string>{"C:\\D\\a.dat"});
+
+  // Once both are settled, neither is named again.
+  Faults::reset();
+  report = sys::recoverInterruptedCommits();
+  EXPECT_EQ(report.rolledBack, 1);
+  EXPECT_EQ(report.carriedForward, 1);
+  EXPECT_EQ(report.failures, std::vector<std::string>{});
+  EXPECT_EQ(report.failedInThisRun, std::vector<std::string>{});
+  EXPECT_EQ(state(), "old");
+  EXPECT_EQ(root.get("C/E/y.dat"), "new y");
 }
 
 // A process stopped in the middle of a change (its second file not yet renamed); then another one
@@ -353,7 +419,7 @@ TEST_F(CommitFailureTest, ASyncThatFailedBesideTheProgramIsMadeAgainBeforeItsFil
   change();
   sys::waitForCommits();
   EXPECT_EQ(state(), "new");
-  EXPECT_EQ(errorOf([] { sys::replaceFile("C:\\D\\a.dat", "later"); }), "29 C:\\D\\a.dat");
+  EXPECT_EQ(errorOf([] { sys::replaceFile("C:\\D\\a.dat", "later"); }), "held back 29 C:\\D\\a.dat");
   sys::replaceFile("C:\\D\\a.dat", "later");
   EXPECT_EQ(root.get("C/D/a.dat"), "later");
   EXPECT_EQ(leftovers(), std::vector<std::string>{});

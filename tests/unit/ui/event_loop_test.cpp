@@ -110,6 +110,25 @@ TEST_F(EventLoopTest, DiskFaultsNameTheFileAndOtherErrorsKeepTheirText) {
        "Error: Reading the file \"C:\\WooFqDaz9\\datC.dat\" failed: the disk reported an error. The file was "
        "not changed; please check the disk and try again."},
       {"write fault without a file", [] { throw sys::IoError(29); }, "Error: I/O error 29"},
+      // A change of several files left half done is not "left as it was", whatever the disk said.
+      {"change left unfinished", [&] { throw sys::ChangeLeftUnfinished(29, path); },
+       "Error: Saving the file \"C:\\WooFqDaz9\\datC.dat\" failed, and the save it belongs to could be "
+       "neither completed nor undone: some of its files are new, others still old. The program will not "
+       "write these files until it has set this right, which it tries at the next save and the next start. "
+       "Please free space on the disk or make the folder writable, then start the program again."},
+      {"change left unfinished by a full disk", [&] { throw sys::ChangeLeftUnfinished(101, path); },
+       "Error: Saving the file \"C:\\WooFqDaz9\\datC.dat\" failed, and the save it belongs to could be "
+       "neither completed nor undone: some of its files are new, others still old. The program will not "
+       "write these files until it has set this right, which it tries at the next save and the next start. "
+       "Please free space on the disk or make the folder writable, then start the program again."},
+      {"write held back", [&] { throw sys::HeldBack(path); },
+       "Error: The file \"C:\\WooFqDaz9\\datC.dat\" was not saved: an earlier save that includes it could "
+       "not be completed, and the program does not write its files until that is set right. Please free "
+       "space on the disk or make the folder writable, then start the program again."},
+      {"write refused after the settling changed the file", [&] { throw sys::ChangedBySettling(path); },
+       "Error: The file \"C:\\WooFqDaz9\\datC.dat\" was not saved: an earlier save that had been left "
+       "unfinished has just been set right, and that changed this file. Please open the client again and "
+       "repeat the last step."},
       {"access denied", [&] { throw sys::IoError(5, path); },
        "Error: File access denied (C:\\WooFqDaz9\\datC.dat)"},
       {"disk full", [&] { throw sys::IoError(101, path); }, "Error: Disk full (C:\\WooFqDaz9\\datC.dat)"},
@@ -138,6 +157,28 @@ TEST_F(EventLoopTest, AFailedFlushOfAWriteIsShownInTheProgramsLanguage) {
   EXPECT_EQ(tk.dialogs.takeLog(),
             std::vector<std::string>{"Error: Zápis souboru „C:\\WooFqDaz9\\datC.dat“ se nezdařil."});
   EXPECT_FALSE(sys::FileExists("C:\\WooFqDaz9\\datC.dat"));
+}
+
+// The refusals of a change left half done follow the language too.
+TEST_F(EventLoopTest, ARefusedWriteIsShownInTheProgramsLanguage) {
+  struct Restore {
+    ~Restore() { ui::setPlatformTexts({}); }
+  } restore;
+  ui::PlatformTexts czech;
+  czech.changeLeftUnfinished = "Ukládání souboru „%1“ zůstalo nedokončené.";
+  czech.heldBack = "Soubor „%1“ čeká na dokončení ukládání.";
+  czech.changedBySettling = "Soubor „%1“ byl právě změněn.";
+  ui::setPlatformTexts(czech);
+  const std::string path = "C:\\WooFqDaz9\\datC.dat";
+  tk.app.dispatch([&] { throw sys::ChangeLeftUnfinished(5, path); });
+  tk.app.dispatch([&] { throw sys::HeldBack(path); });
+  tk.app.dispatch([&] { throw sys::ChangedBySettling(path); });
+  EXPECT_EQ(tk.dialogs.takeLog(),
+            (std::vector<std::string>{
+                "Error: Ukládání souboru „C:\\WooFqDaz9\\datC.dat“ zůstalo nedokončené.",
+                "Error: Soubor „C:\\WooFqDaz9\\datC.dat“ čeká na dokončení ukládání.",
+                "Error: Soubor „C:\\WooFqDaz9\\datC.dat“ byl právě změněn.",
+            }));
 }
 
 TEST_F(EventLoopTest, UnansweredQuestionIsAScriptFailureNotAnErrorBox) {
