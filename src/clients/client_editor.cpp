@@ -366,6 +366,11 @@ void TForm2::EmailExit() {
 void TForm2::SaveClick() {
   auto& save = get("Save");
   save.Hide();
+  // The button comes back however the save ends, also when a write fails.
+  struct ShowAgain {
+    ui::Control& button;
+    ~ShowAgain() { button.Show(); }
+  } showAgain{save};
   setText("JmenoFix", records::normalizeMark(text("JmenoFix")));
   setText("Prijmeni", records::normalizeName(text("Prijmeni")));
   setText("Jmeno", records::normalizeName(text("Jmeno")));
@@ -390,13 +395,11 @@ void TForm2::SaveClick() {
       const std::string refused = records::refusedNameCharacters(text(field));
       if (refused.empty()) continue;
       app().dialogs().message(ui::fillIn(FATisk(9010), {describeCharacters(refused)}));
-      save.Show();
       get(field).SetFocus();
       return;
     }
     if (!sys::DirectoryExists(dir)) {
       app().dialogs().message(ui::fillIn(FATisk(9011), {dir}));
-      save.Show();
       return;
     }
     // A damaged card without a usable ident gets one, so that it can be opened again.
@@ -411,15 +414,11 @@ void TForm2::SaveClick() {
     ExportFr = names.prefix;
   } else if (!sys::DirectoryExists(dir)) {
     app().dialogs().message(ui::fillIn(FATisk(9011), {dir}));
-    save.Show();
     return;
   }
   if (sys::FileExists(dir + core::bezdiakr(AdresaAkt) + ".txt")) AdresaAkt = core::bezdiakr(AdresaAkt);
 
   const std::string cardPath = dir + AdresaAkt + ".txt";
-  mainControl<ui::Edit>("PRSAdresaAkt").SetText(cardPath);
-  mainControl<ui::Edit>("PRSAdresaData").Clear();
-  mainControl<ui::Edit>("PRSKamKoukam").SetText("1");
 
   if (!sys::FileExists(cardPath) || Editedit || EditJm) {
     records::ClientCard card;
@@ -457,11 +456,16 @@ void TForm2::SaveClick() {
       // The refusal says what was not saved: a new client, a card under its new name, a card.
       const int text = !Editedit ? 9446 : AdresaAktPom != AdresaAkt ? 9025 : 9445;
       app().dialogs().message(ui::fillIn(FATisk(text), {e.detail()}));
-      save.Show();
       return;
     }
     core::waitForFile(*this, cardPath);
   }
+  // The main window is pointed at the card only once it is saved: a refused save must leave it
+  // with the client it shows, or its next "New" or "Edit" would start from a card that is not
+  // there.
+  mainControl<ui::Edit>("PRSAdresaAkt").SetText(cardPath);
+  mainControl<ui::Edit>("PRSAdresaData").Clear();
+  mainControl<ui::Edit>("PRSKamKoukam").SetText("1");
   core::pauseTicks(get<ui::Timer>("Timer1"), timerc_, 1);
   save.Show();
   Close();
