@@ -1,6 +1,7 @@
 #include "app/program.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "app/main_window/main_window.h"
 #include "app/window_registry.h"
@@ -57,9 +58,18 @@ void Program::start() {
   const int language = session_.Languagem;
   const int lang = language >= 0 && language < core::kLanguageCount ? language : core::kEnglish;
   constexpr const char* kLanguageCodes[core::kLanguageCount] = {"cs", "en", "de", "sv", "ru"};
-  ui::setPlatformTexts({core::FATisk("Platform", 9001, lang), core::FATisk("Platform", 9002, lang),
-                        core::FATisk("Platform", 9003, lang), core::FATisk("Platform", 9004, lang),
-                        core::FATisk("Platform", 9005, lang), kLanguageCodes[lang]});
+  const auto text = [lang](int number) { return core::FATisk("Platform", number, lang); };
+  ui::PlatformTexts texts;
+  texts.fileOutsideDataRoot = text(9001);
+  texts.noApplicationForDocument = text(9002);
+  texts.cannotStartProgram = text(9003);
+  texts.writeFault = text(9004);
+  texts.readFault = text(9005);
+  texts.language = kLanguageCodes[lang];
+  texts.changeLeftUnfinished = text(9450);
+  texts.heldBack = text(9451);
+  texts.changedBySettling = text(9452);
+  ui::setPlatformTexts(std::move(texts));
   for (const WindowRow& row : rows.subspan(1)) {
     windows_.push_back(row.make(app_, session_));
     ui::Form& form = *windows_.back();

@@ -261,21 +261,36 @@ bool TForm1::loadResults() {
 
 bool TForm1::finishInterruptedChanges() {
   const sys::RecoveryReport report = sys::recoverInterruptedCommits();
-  unfinishedChanges_ = report.failures;
+  keepUnfinished(report);
   auto tell = [this](int text, const std::vector<std::string>& named) {
+    if (named.empty()) return;
     std::string files;
     for (const std::string& f : named) files += (files.empty() ? "" : ", ") + f;
     app().dialogs().message(ui::fillIn(FATisk(text), {files}));
   };
-  if (!report.conflicts.empty()) tell(9447, report.conflicts);
+  tell(9447, report.conflicts);
   if (report.failures.empty()) {
     // The client's vegetotest folder is small; the large folders were cleared at start-up.
     const std::string vegetotest = get<ui::Edit>("PRSAdresaVegeTXT").Text();
     if (!vegetotest.empty()) sys::removeStrayTemporaries(vegetotest, false);
     return true;
   }
-  tell(9024, report.failures);
+  tell(9024, unfinishedChanges_);
+  tell(9453, unfinishedHere_);
   return false;
+}
+
+void TForm1::keepUnfinished(const sys::RecoveryReport& report) {
+  // A change that a disk error of this run left half done is told apart from one a crash
+  // interrupted: the practitioner saw that save fail, and its files are not as they were.
+  unfinishedChanges_ = report.failures;
+  unfinishedHere_.clear();
+  for (const std::string& f : report.failedInThisRun) {
+    const auto at = std::find(unfinishedChanges_.begin(), unfinishedChanges_.end(), f);
+    if (at == unfinishedChanges_.end()) continue;
+    unfinishedChanges_.erase(at);
+    unfinishedHere_.push_back(f);
+  }
 }
 
 bool TForm1::readCheckedResults(const std::string& path, records::Vysledkyklient& into) {

@@ -23,7 +23,8 @@ struct Vysledkyklient;
 }  // namespace records
 namespace sys {
 class FileCommit;
-}
+struct RecoveryReport;
+}  // namespace sys
 
 namespace app {
 
@@ -136,7 +137,10 @@ class TForm1 : public ui::Form {
   // such a change are kept, and the practitioner told of them. False, with the practitioner told,
   // when one cannot be finished: nothing may then write into the files it concerns.
   bool finishInterruptedChanges();
+  // The files of the changes left unfinished: by a crash, and by a disk error of this run.
+  void keepUnfinished(const sys::RecoveryReport& report);
   std::vector<std::string> unfinishedChanges_;
+  std::vector<std::string> unfinishedHere_;
   std::vector<std::string> keptFiles_;
   // Client loading steps.
   // Shows the client editor and runs its start (its hidden "Language" button).

@@ -49,9 +49,9 @@ void TForm1::LanguageClick() {
   // language is known.
   step([&] {
     const sys::RecoveryReport report = sys::recoverInterruptedCommits();
-    unfinishedChanges_ = report.failures;
+    keepUnfinished(report);
     keptFiles_ = report.conflicts;
-    if (unfinishedChanges_.empty()) sys::removeStrayTemporaries("C:\\", true);
+    if (report.failures.empty()) sys::removeStrayTemporaries("C:\\", true);
   });
   step([&] {  // 1
     if (!core::settings::exists("RozsSWE.dat")) return;
@@ -123,6 +123,7 @@ void TForm1::LanguageClick() {
     };
     tell(9447, keptFiles_);
     tell(9024, unfinishedChanges_);
+    tell(9453, unfinishedHere_);
   });
   step([&] {  // 15
     if (core::settings::exists("RunNVTCheck.dat") && core::settings::exists("RunNVTher.dat"))

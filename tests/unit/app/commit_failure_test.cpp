@@ -232,4 +232,104 @@ TEST_F(CommitFailureTest, AResultsFileWrittenAfterAnInterruptedStoreIsKeptAndNam
   }
 }
 
+// Each way a change of the client's files stays unfinished is told in words of its own, in the
+// practitioner's language: a scan's store that can be neither finished nor put back, a mark
+// refused while it stands, the client opened again while it still stands, a mark refused because
+// setting the store right has just changed the results file, and a store a crash interrupted that
+// cannot be finished at the next start.
+TEST_F(CommitFailureTest, EachWayAChangeStaysUnfinishedIsToldInItsOwnWords) {
+  const std::string results = "C:\\WooFqDaz9\\ClientDatFull\\197503121.dat";
+  const std::string pathogens = "C:\\WooFqDaz9\\ClientDatFull\\197503121.dtt";
+  // The pathogen file's rename fails; the results file, renamed first, cannot be put back.
+  const std::vector<RenameFault> stuck = {{"197503121.dtt"}, {"197503121.dat", 2}};
+  struct Fixture {
+    testing_fixtures::ProgramFixture program;
+    ui::ListBox* supplements = nullptr;
+    explicit Fixture(sys::TempDataRoot& root) : program(root) {}
+    std::string text(const char* module, int number, const std::string& file) {
+      return ui::fillIn(core::FATisk(module, number, program.main().session().Languagem), {file});
+    }
+    Lines log() { return program.kit.dialogs.takeLog(); }
+    void open() {
+      program.kit.dialogs.queueChoice(testing_fixtures::kNovakCard);
+      ui::userClick(program.main().get("Otevrit"));
+    }
+    void mark() { ui::userClickItem(*supplements, 0); }
+  };
+  auto started = [&](Fixture& f) {
+    f.program.kit.clock.set(now);
+    f.program.start();
+  };
+  auto openedWithPreparations = [&](Fixture& f) {
+    started(f);
+    f.open();
+    ui::userClick(f.program.main().get("Preparatytlac"));
+    f.supplements = &f.program.form<ui::Form>("Form5").get<ui::ListBox>("Frequency10");
+    f.log();
+  };
+  auto setFaults = [](const std::vector<RenameFault>& faults) {
+    Faults::rules = faults;
+    Faults::seen.assign(faults.size(), 0);
+    sys::detail::fileOpHook.store(faults.empty() ? nullptr : &Faults::hook);
+  };
+
+  {
+    SCOPED_TRACE("while it stands");
+    layOut();
+    Fixture f(*ownRoot);
+    ASSERT_NO_FATAL_FAILURE(openedWithPreparations(f));
+    setFaults(stuck);
+    ui::userClick(f.program.main().get("Tlacitko"));
+    EXPECT_EQ(f.log(), Lines{"Error: " + f.text("Platform", 9450, pathogens)});
+    f.mark();
+    EXPECT_EQ(f.log(), Lines{"Error: " + f.text("Platform", 9451, results)});
+    f.open();
+    EXPECT_EQ(f.log(), Lines{f.text("Unit1", 9453, results)});
+    setFaults({});
+    f.open();
+    EXPECT_EQ(f.log(), Lines{});
+  }
+  {
+    SCOPED_TRACE("set right by the next write");
+    layOut();
+    Fixture f(*ownRoot);
+    ASSERT_NO_FATAL_FAILURE(openedWithPreparations(f));
+    setFaults(stuck);
+    ui::userClick(f.program.main().get("Tlacitko"));
+    f.log();
+    setFaults({});
+    f.mark();
+    EXPECT_EQ(f.log(), Lines{"Error: " + f.text("Platform", 9452, results)});
+    f.mark();
+    EXPECT_EQ(f.log(), Lines{});
+  }
+  {
+    SCOPED_TRACE("left by a crash");
+    layOut();
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      setFaults({{"197503121.dtt"}});
+      sys::detail::fileOpHook.store(+[](FileOp op, const fs::path& host) {
+        if (Faults::hook(op, host)) ::_exit(42);
+        return 0;
+      });
+      sys::FileCommit commit;
+      commit.write(results, std::string(ownRoot->get(kResultsHost).size(), 's'));
+      commit.write(pathogens, std::string(ownRoot->get(kPathogensHost).size(), 'p'));
+      commit.run();
+      ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_EQ(WEXITSTATUS(status), 42);
+    Fixture f(*ownRoot);
+    setFaults({{"197503121.dtt"}});
+    ASSERT_NO_FATAL_FAILURE(started(f));
+    EXPECT_EQ(f.log(), Lines{f.text("Unit1", 9024, pathogens)});
+    f.open();
+    EXPECT_EQ(f.log(), Lines{f.text("Unit1", 9024, pathogens)});
+  }
+}
+
 }  // namespace
