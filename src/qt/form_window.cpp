@@ -1,11 +1,14 @@
 #include "qt/form_window.h"
 
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -18,6 +21,7 @@
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTextCursor>
 #include <QWindow>
 
@@ -63,20 +67,61 @@ void setMemoLines(QPlainTextEdit* memo, const std::vector<std::string>& lines) {
   memo->setTextCursor(c);
 }
 
-void setListItems(QListWidget* list, const std::vector<std::string>& items, int index) {
+// Replaces the rows when their texts differ; true when it did.
+bool setListItems(QListWidget* list, const std::vector<std::string>& items) {
   bool same = list->count() == static_cast<int>(items.size());
   for (int i = 0; same && i < list->count(); ++i) same = list->item(i)->text() == qs(items[std::size_t(i)]);
-  if (!same) {
-    list->clear();
-    for (const auto& item : items) list->addItem(qs(item));
+  if (same) return false;
+  list->clear();
+  for (const auto& item : items) list->addItem(qs(item));
+  return true;
+}
+
+// The first row a list shows: lists scroll by whole rows, so the scroll bar counts rows.
+int firstRow(const QListWidget* list) {
+  return list->verticalScrollBar()->value();
+}
+
+// Scrolls so that `row` is the first row shown, as far as the rows below it allow.
+void scrollToRow(QListWidget* list, int row) {
+  if (list->count() == 0) return;
+  list->scrollToItem(list->item(std::clamp(row, 0, list->count() - 1)), QAbstractItemView::PositionAtTop);
+}
+
+// A row too long for its list shows its whole text as a tooltip; a separator of lines or dots
+// says nothing more whole.
+void markCutRows(QListWidget* list) {
+  const QFontMetrics metrics(list->font());
+  // The style's margin on either side of a row's text.
+  const int room = list->viewport()->width() -
+                   2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+  for (int i = 0; i < list->count(); ++i) {
+    QListWidgetItem* item = list->item(i);
+    const QString text = item->text();
+    const bool cut = metrics.horizontalAdvance(text) > room &&
+                     std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetterOrNumber(); });
+    const QString tip = cut ? text : QString();
+    if (item->toolTip() != tip) item->setToolTip(tip);
   }
-  if (list->currentRow() != index || !same) {
-    list->setCurrentRow(index);
-    if (index < 0)
-      list->clearSelection();
-    else
-      list->scrollToItem(list->item(index));
+}
+
+// Controls of one parent in reading order: rows from the top, each left to right. The topmost
+// control not yet placed starts a row; another joins it when its top lies less than half the
+// smaller of their heights below that control's top.
+std::vector<ui::Control*> readingOrder(std::vector<ui::Control*> controls) {
+  std::stable_sort(controls.begin(), controls.end(),
+                   [](const ui::Control* a, const ui::Control* b) { return a->Top() < b->Top(); });
+  const auto byLeft = [](const ui::Control* a, const ui::Control* b) { return a->Left() < b->Left(); };
+  for (auto row = controls.begin(); row != controls.end();) {
+    const ui::Control& first = **row;
+    auto end = std::next(row);
+    while (end != controls.end() &&
+           (*end)->Top() - first.Top() < std::max(1, std::min(first.Height(), (*end)->Height()) / 2))
+      ++end;
+    std::stable_sort(row, end, byLeft);
+    row = end;
   }
+  return controls;
 }
 
 // Every window of the program; the one shown or activated most recently is last.
@@ -170,6 +215,7 @@ void FormWindow::formChanged(ui::Form& form, Prop what) {
 void FormWindow::controlChanged(ui::Control& control, Prop what) {
   if (!realized_) return;
   if (Binding* b = bindingOf(control)) showControl(*b, what);
+  if (what == Prop::Geometry) orderTabsLater();
   // A label's room ends at its neighbours and its panel's edge.
   if (what != Prop::Geometry && what != Prop::Visible) return;
   Updating updating(*this);
@@ -189,8 +235,7 @@ void FormWindow::controlAdded(ui::Control& control) {
   b.widget = w;
   watch(w, control);
   showAll(b);
-  tabOrderDirty_ = true;
-  if (isVisible()) rebuildTabOrder();
+  orderTabsLater();
 }
 
 QWidget* FormWindow::createWidget(ui::Control& c) {
@@ -233,6 +278,14 @@ QWidget* FormWindow::createWidget(ui::Control& c) {
       auto* list = new QListWidget(parent);
       list->setFocusPolicy(Qt::TabFocus);
       list->setSelectionMode(QAbstractItemView::SingleSelection);
+      // Whole rows, so that the scroll position is the first row shown, as the model counts it.
+      list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+      // As the toolkit's lists, no sideways scrolling: a cut row has its tooltip. A bar under one
+      // list of a pair would also leave it fewer rows than its partner.
+      list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      // The wheel, the keyboard and the bar all end here; the model moves a linked list too.
+      connect(list->verticalScrollBar(), &QScrollBar::valueChanged, this,
+              [this, cp](int row) { act(cp, [cp, row] { ui::userScroll(*cp, row); }); });
       // Mouse presses are taken by the event filter; this sees the keyboard's moves only.
       connect(list, &QListWidget::currentRowChanged, this, [this, cp, list](int row) {
         if (updating_ || row < 0 || !attached()) return;
@@ -409,6 +462,9 @@ void FormWindow::showControl(Binding& b, Prop what) {
       break;
     case Prop::Interval:
       break;
+    case Prop::TopIndex:
+      if (c.kind() == Kind::ListBox) showTop(b);
+      break;
     default:
       showValue(b);
       if (what == Prop::Caption && (c.kind() == Kind::Label || c.kind() == Kind::Button)) applyFont(b);
@@ -459,11 +515,9 @@ void FormWindow::showValue(Binding& b) {
       text->setReadOnly(memo.ReadOnly());
       break;
     }
-    case Kind::ListBox: {
-      auto& list = static_cast<ui::ListBox&>(c);
-      setListItems(static_cast<QListWidget*>(w), list.Items(), list.ItemIndex());
+    case Kind::ListBox:
+      showList(b);
       break;
-    }
     case Kind::RadioGroup: {
       auto& group = static_cast<ui::RadioGroup&>(c);
       auto* box = static_cast<RadioGroupBox*>(w);
@@ -503,6 +557,37 @@ void FormWindow::showValue(Binding& b) {
   }
 }
 
+void FormWindow::showList(Binding& b) {
+  auto& model = static_cast<ui::ListBox&>(*b.control);
+  auto* list = static_cast<QListWidget*>(b.widget);
+  const int index = model.ItemIndex();
+  const bool refilled = setListItems(list, model.Items());
+  if (refilled) markCutRows(list);
+  if (!refilled && list->currentRow() == index) return;
+  // A refill starts at the top; the rows stay where the practitioner had them.
+  showTop(b);
+  list->setCurrentRow(index);
+  if (index < 0) {
+    list->clearSelection();
+    return;
+  }
+  // The chosen row comes into view, as the toolkit's list brings it. A list not shown yet has no
+  // rows in view to speak of.
+  if (!list->isVisible()) return;
+  list->scrollToItem(list->item(index));
+  // The model learns the new first row, so that a linked list shows the same rows. A list that
+  // cannot scroll as far as the model's row leaves it be: its partner has as many rows.
+  const int top = firstRow(list);
+  const QScrollBar* bar = list->verticalScrollBar();
+  if (top != model.TopIndex() && !(top == bar->maximum() && model.TopIndex() > top)) model.SetTopIndex(top);
+}
+
+void FormWindow::showTop(Binding& b) {
+  auto* list = static_cast<QListWidget*>(b.widget);
+  const int top = static_cast<const ui::ListBox&>(*b.control).TopIndex();
+  if (firstRow(list) != top) scrollToRow(list, top);
+}
+
 void FormWindow::place(Binding& b) {
   const ui::Control& c = *b.control;
   QWidget* w = b.widget;
@@ -510,7 +595,7 @@ void FormWindow::place(Binding& b) {
   if (w->parentWidget() != parent) {
     w->setParent(parent);
     w->setVisible(c.Visible());
-    tabOrderDirty_ = true;
+    orderTabsLater();
   }
   w->setGeometry(c.Left(), c.Top(), c.Width(), c.Height());
   // The designed size fits the designed font; a substitute font may need more room or less font.
@@ -546,6 +631,7 @@ void FormWindow::paint(Binding& b) {
 
 void FormWindow::applyFont(Binding& b) {
   fitCaption(*b.widget, *b.control);
+  if (b.control->kind() == Kind::ListBox) markCutRows(static_cast<QListWidget*>(b.widget));
 }
 
 void FormWindow::showPicture(Binding& b) {
@@ -593,8 +679,7 @@ void FormWindow::rebuildRadios(Binding& b) {
             [this, cp, index] { act(cp, [cp, index] { ui::userClickItem(*cp, index); }); });
     ++index;
   }
-  tabOrderDirty_ = true;
-  if (isVisible()) rebuildTabOrder();
+  orderTabsLater();
 }
 
 QWidget* FormWindow::focusTarget(const Binding& b) const {
@@ -607,25 +692,49 @@ QWidget* FormWindow::focusTarget(const Binding& b) const {
   return (b.widget->focusPolicy() & Qt::TabFocus) ? b.widget : nullptr;
 }
 
+void FormWindow::orderTabsLater() {
+  tabOrderDirty_ = true;
+  // A hidden window orders its tabs as it is shown; a Tab pressed before the queued call does so
+  // first (see eventFilter).
+  if (tabOrderQueued_ || !isVisible()) return;
+  tabOrderQueued_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        tabOrderQueued_ = false;
+        if (tabOrderDirty_) rebuildTabOrder();
+      },
+      Qt::QueuedConnection);
+}
+
 void FormWindow::rebuildTabOrder() {
   tabOrderDirty_ = false;
   if (!form_) return;
-  // Creation order, as the toolkit's tab order is by default.
+  // The order the practitioner reads the window in, whatever order the controls were made in:
+  // on the window and on each panel left to right and top to bottom, a panel's controls where
+  // the panel stands.
+  std::unordered_map<const ui::Control*, std::vector<ui::Control*>> onParent;
+  for (ui::Control* c : form_->controls())
+    if (bindingOf(*c)) onParent[c->Parent()].push_back(c);
   QWidget* previous = nullptr;
-  for (ui::Control* c : form_->controls()) {
-    Binding* b = bindingOf(*c);
-    if (!b) continue;
-    std::vector<QWidget*> stops;
-    if (c->kind() == Kind::RadioGroup) {
-      for (QRadioButton* r : static_cast<RadioGroupBox*>(b->widget)->buttons()) stops.push_back(r);
-    } else if (b->widget->focusPolicy() & Qt::TabFocus) {
-      stops.push_back(b->widget);
+  const auto chain = [&previous](QWidget* w) {
+    if (previous) QWidget::setTabOrder(previous, w);
+    previous = w;
+  };
+  const std::function<void(const ui::Control*)> visit = [&](const ui::Control* parent) {
+    auto children = onParent.find(parent);
+    if (children == onParent.end()) return;
+    for (ui::Control* c : readingOrder(children->second)) {
+      const Binding& b = *bindingOf(*c);
+      if (c->kind() == Kind::RadioGroup) {
+        for (QRadioButton* r : static_cast<RadioGroupBox*>(b.widget)->buttons()) chain(r);
+      } else if (b.widget->focusPolicy() & Qt::TabFocus) {
+        chain(b.widget);
+      }
+      if (c->kind() == Kind::Panel) visit(c);
     }
-    for (QWidget* w : stops) {
-      if (previous) QWidget::setTabOrder(previous, w);
-      previous = w;
-    }
-  }
+  };
+  visit(nullptr);
 }
 
 // --- widgets -> model ---------------------------------------------------------------------------
@@ -652,6 +761,12 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseButtonRelease:
       break;
+    case QEvent::Resize:
+      // A list's rows are cut at its new width, or no longer.
+      if (auto owner = owners_.find(watched);
+          owner != owners_.end() && owner->second->kind() == Kind::ListBox)
+        if (Binding* b = bindingOf(*owner->second)) markCutRows(static_cast<QListWidget*>(b->widget));
+      return QWidget::eventFilter(watched, event);
     default:
       return QWidget::eventFilter(watched, event);
   }
@@ -664,8 +779,11 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
       return false;
     case QEvent::FocusOut:
       return handleFocusOut(c, static_cast<QFocusEvent*>(event));
-    case QEvent::KeyPress:
-      return handleKey(c, watched, static_cast<QKeyEvent*>(event));
+    case QEvent::KeyPress: {
+      auto* key = static_cast<QKeyEvent*>(event);
+      if (tabOrderDirty_ && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)) rebuildTabOrder();
+      return handleKey(c, watched, key);
+    }
     default:
       return handleMouse(c, watched, static_cast<QMouseEvent*>(event));
   }

@@ -77,12 +77,19 @@ class FormWindow : public QWidget, public ui::FormObserver {
   void showAll(Binding& b);
   // The control's value only (text, index, position, check), after a user action.
   void showValue(Binding& b);
+  // A list's rows and chosen row; the chosen row comes into view, and the model learns the first
+  // row shown then.
+  void showList(Binding& b);
+  // Scrolls a list to the model's first visible row.
+  void showTop(Binding& b);
   void place(Binding& b);
   void paint(Binding& b);
   void applyFont(Binding& b);
   void showPicture(Binding& b);
   void rebuildRadios(Binding& b);
   void rebuildTabOrder();
+  // Marks the tab order for a rebuild, done once the current changes are over.
+  void orderTabsLater();
   // Fixed or sizeable as the form says, at the form's client size.
   void showSize();
   // Another form's window stays above the main form's window, as the toolkit's owned windows do.
@@ -101,6 +108,7 @@ class FormWindow : public QWidget, public ui::FormObserver {
   int updating_ = 0;
   bool realized_ = false;
   bool tabOrderDirty_ = true;
+  bool tabOrderQueued_ = false;
   bool moved_ = false;  // the window was placed at the model's position once
   int shownLeft_ = 0, shownTop_ = 0;
   std::unordered_map<const ui::Control*, Binding> bindings_;

@@ -101,7 +101,7 @@ TEST_F(DemoWindow, ModelStateShowsInTheWidgets) {
        [&] { return widget<QLineEdit>("Jmeno")->font().pixelSize() == 13; }},
       {"list items and row",
        [&] {
-         form.Seznam.SetItems({"a", "b"});
+         form.Seznam.SetItems(std::vector<std::string>{"a", "b"});
          form.Seznam.SetItemIndex(1);
        },
        [&] {
@@ -253,24 +253,31 @@ TEST_F(DemoWindow, TabEntersAnEditSoItsExitRunsLater) {
   form.Jmeno.SetText("x");
   form.Zaznam.Clear();
   dialogs.takeLog();
-  form.Seznam.SetFocus();
-  QTest::keyClick(widget<QListWidget>("Seznam"), Qt::Key_Backtab);     // to Zaznam
-  QTest::keyClick(widget<QPlainTextEdit>("Zaznam"), Qt::Key_Backtab);  // to Poznamka
-  QTest::keyClick(widget<QLineEdit>("Poznamka"), Qt::Key_Backtab);     // to Jmeno
+  form.Poznamka.SetFocus();
+  QTest::keyClick(widget<QLineEdit>("Poznamka"), Qt::Key_Backtab);  // to Jmeno, past the disabled button
   ASSERT_TRUE(widget<QLineEdit>("Jmeno")->hasFocus());
   QTest::mouseClick(widget<QPushButton>("Pocitej"), Qt::LeftButton);
   EXPECT_EQ(dialogs.takeLog(), std::vector<std::string>{"Chybné jméno"});
   EXPECT_EQ(form.Stav.Caption(), "0");
 }
 
-TEST_F(DemoWindow, TabOrderIsCreationOrder) {
-  form.Pocitej.SetFocus();
-  QTest::keyClick(widget<QPushButton>("Pocitej"), Qt::Key_Tab);
-  // Skryty is hidden and Vypnuty disabled.
-  EXPECT_TRUE(widget<QPushButton>("Chyba")->hasFocus());
-  form.Zatrzitko.SetFocus();
-  QTest::keyClick(widget<QCheckBox>("Zatrzitko"), Qt::Key_Tab);
-  EXPECT_TRUE(widget<QPushButton>("VPanelu")->hasFocus());
+TEST_F(DemoWindow, TabOrderFollowsTheLayout) {
+  // Row by row, left to right: the form's two columns take turns, whatever order the controls
+  // were made in; hidden and disabled controls are passed over, and the panel's button comes
+  // where the panel stands.
+  struct Step {
+    const char* from;
+    const char* to;
+  };
+  const Step steps[] = {{"Pocitej", "Jmeno"},    {"Jmeno", "Poznamka"}, {"Chyba", "Zaznam"},
+                        {"Soubor", "Seznam"},    {"Seznam", "Hodnoty"}, {"Hodnoty", "Spust"},
+                        {"Zatrzitko", "VPanelu"}};
+  for (const Step& s : steps) {
+    form.get(s.from).SetFocus();
+    QTest::keyClick(widget<QWidget>(s.from), Qt::Key_Tab);
+    EXPECT_TRUE(widget<QWidget>(s.to)->hasFocus())
+        << s.from << " -> " << s.to << ", not " << QApplication::focusWidget()->objectName().toStdString();
+  }
 }
 
 TEST_F(DemoWindow, MemoTypingKeepsLineBreaks) {

@@ -22,6 +22,7 @@ DemoForm::DemoForm(ui::Application& app)
       Poznamka(add<ui::Edit>("Poznamka")),
       Zaznam(add<ui::Memo>("Zaznam")),
       Seznam(add<ui::ListBox>("Seznam")),
+      Hodnoty(add<ui::ListBox>("Hodnoty")),
       Volba(add<ui::RadioGroup>("Volba")),
       Posuvnik(add<ui::ScrollBar>("Posuvnik")),
       Zatrzitko(add<ui::CheckBox>("Zatrzitko")),
@@ -57,7 +58,11 @@ DemoForm::DemoForm(ui::Application& app)
   placeRight(Poznamka);
   placeRight(Zaznam, 60);
   Seznam.SetItems({"jedna", "dva", "tři"});
+  Hodnoty.SetItems({"1", "2", "3"});
+  Hodnoty.SetBounds(374, y, 96, 60);
   placeRight(Seznam, 60);
+  Seznam.SetWidth(200);
+  Seznam.ScrollWith(Hodnoty);
   Volba.SetCaption("Volba");
   Volba.SetItems({"0", "1", "2", "3"});
   Volba.SetColumns(4);

@@ -28,6 +28,7 @@ class DemoForm : public ui::Form {
   ui::Edit& Poznamka;
   ui::Memo& Zaznam;
   ui::ListBox& Seznam;
+  ui::ListBox& Hodnoty;     // a value beside each row of Seznam; the two scroll together
   ui::RadioGroup& Volba;    // click writes "volba N" into Stav
   ui::ScrollBar& Posuvnik;  // 10..120, change writes the position into Stav
   ui::CheckBox& Zatrzitko;  // click writes "on"/"off" into Stav
