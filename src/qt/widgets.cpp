@@ -1,6 +1,7 @@
 #include "qt/widgets.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -43,9 +44,62 @@ void PushButton::setGlass(const std::optional<GlassLook>& look) {
   update();
 }
 
+namespace {
+
+// Black or white, whichever stands out more from the least distinct of `surfaces`: from a single
+// surface one of them always does by 4.58:1.
+QColor contrasting(const std::vector<QColor>& surfaces) {
+  const auto least = [&surfaces](const QColor& c) {
+    double ratio = 21.0;
+    for (const QColor& s : surfaces) ratio = std::min(ratio, contrastRatio(c, s));
+    return ratio;
+  };
+  return least(Qt::black) >= least(Qt::white) ? QColor(Qt::black) : QColor(Qt::white);
+}
+
+// The focus frame: a ring at the edge that stands out from what is around the button, and one
+// inside it that stands out from the button's face (its darkest colour when that is black).
+void paintFocus(QPainter& painter, const QRectF& button, const std::vector<QColor>& around,
+                const QColor& inner) {
+  painter.setBrush(Qt::NoBrush);
+  const qreal half = kGlassBorder / 2.0;
+  painter.setPen(QPen(contrasting(around), kGlassBorder));
+  painter.drawRoundedRect(button.adjusted(half, half, -half, -half), 6, 6);
+  const qreal inset = kGlassBorder + half;
+  painter.setPen(QPen(inner, kGlassBorder));
+  painter.drawRoundedRect(button.adjusted(inset, inset, -inset, -inset), 4, 4);
+}
+
+// Least contrast of the inner focus ring with the button's face.
+constexpr double kFocusContrast = 3.0;
+
+}  // namespace
+
+std::vector<QColor> PushButton::surroundings() const {
+  const QWidget* parent = parentWidget();
+  if (!parent) return {palette().color(QPalette::Window)};
+  std::vector<QColor> around{parent->palette().color(parent->backgroundRole())};
+  // A neighbour standing close enough to touch the frame is around it too.
+  const QRect near = geometry().adjusted(-3, -3, 3, 3);
+  for (const QObject* child : parent->children()) {
+    const auto* w = qobject_cast<const QWidget*>(child);
+    if (!w || w == this || w->isWindow() || !w->isVisible() || !w->geometry().intersects(near)) continue;
+    if (const auto* b = dynamic_cast<const PushButton*>(w); b && b->glass_)
+      around.push_back(b->isEnabled() ? b->glass_->border : b->glass_->disabledBorder);
+    else
+      around.push_back(w->palette().color(w->backgroundRole()));
+  }
+  return around;
+}
+
 void PushButton::paintEvent(QPaintEvent* event) {
   if (!glass_) {
     QPushButton::paintEvent(event);
+    if (hasFocus()) {
+      QPainter painter(this);
+      painter.setRenderHint(QPainter::Antialiasing);
+      paintFocus(painter, QRectF(rect()), surroundings(), contrasting({palette().color(QPalette::Button)}));
+    }
     return;
   }
   const GlassLook& look = *glass_;
@@ -56,22 +110,35 @@ void PushButton::paintEvent(QPaintEvent* event) {
                       : pressed ? look.face.darker(135)
                       : hover   ? look.face.lighter(115)
                                 : look.face;
+  // The face is the gradient's darkest colour: a black focus ring stands out from all of it when
+  // it stands out from the face. Otherwise the ring is white and the gloss stays dark enough for it.
+  const bool blackRing = contrastRatio(Qt::black, face) >= kFocusContrast;
+  const auto gloss = [&face, blackRing](int lighter) {
+    const QColor light = face.lighter(lighter);
+    if (blackRing) return light;
+    QColor kept = light;
+    for (int step = 1; step <= 20 && contrastRatio(Qt::white, kept) < kFocusContrast; ++step) {
+      const double t = 1.0 - step / 20.0;
+      kept = QColor::fromRgbF(float(face.redF() + (light.redF() - face.redF()) * t),
+                              float(face.greenF() + (light.greenF() - face.greenF()) * t),
+                              float(face.blueF() + (light.blueF() - face.blueF()) * t));
+    }
+    return kept;
+  };
   // Upper half a light gloss, lower half the face brightening towards the edge.
-  QLinearGradient gloss(0, 0, 0, height());
-  gloss.setColorAt(0, face.lighter(175));
-  gloss.setColorAt(0.45, face.lighter(130));
-  gloss.setColorAt(0.5, face);
-  gloss.setColorAt(1, face.lighter(145));
-  const QColor border = !enabled     ? look.disabledBorder
-                        : hasFocus() ? look.text
-                        : hover      ? look.hoverBorder
-                                     : look.border;
+  QLinearGradient shine(0, 0, 0, height());
+  shine.setColorAt(0, gloss(175));
+  shine.setColorAt(0.45, gloss(130));
+  shine.setColorAt(0.5, face);
+  shine.setColorAt(1, gloss(145));
+  const QColor border = !enabled ? look.disabledBorder : hover ? look.hoverBorder : look.border;
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
   const qreal half = kGlassBorder / 2.0;
   painter.setPen(QPen(border, kGlassBorder));
-  painter.setBrush(gloss);
+  painter.setBrush(shine);
   painter.drawRoundedRect(QRectF(rect()).adjusted(half, half, -half, -half), 6, 6);
+  if (hasFocus()) paintFocus(painter, QRectF(rect()), surroundings(), blackRing ? Qt::black : Qt::white);
   QRect caption = rect().adjusted(kGlassBorder + kGlassPadding, kGlassBorder, -kGlassBorder - kGlassPadding,
                                   -kGlassBorder);
   // A pressed button's caption sinks by a pixel.

@@ -42,9 +42,14 @@ class PushButton : public QPushButton {
   const std::optional<GlassLook>& glass() const { return glass_; }
 
  protected:
+  // A focused button wears a frame that stands out 3:1 from the window around it and from its
+  // own face, in every colour the program gives either.
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // The colours around the button: what it stands on, and any neighbour close by.
+  std::vector<QColor> surroundings() const;
+
   std::optional<GlassLook> glass_;
 };
 
