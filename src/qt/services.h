@@ -58,6 +58,10 @@ class QtTranslations {
   int watch_ = 0;
 };
 
+// The width a window needs for the whole of `title` in a desktop's title bar: the title in the
+// bold, somewhat larger font title bars use, beside the window's icon and three buttons.
+int titleBarWidth(const QString& title);
+
 // The Windows path of a file the user picked on the host, or nullopt (after telling the user)
 // when it lies outside the data root.
 std::optional<std::string> pickedWindowsPath(const std::string& hostPath, ui::Dialogs& dialogs);

@@ -1,5 +1,6 @@
 // Qt's dialogs as the practitioner meets them: titled with the program's own caption, Qt's own
 // texts in the program's language, and a file dialog that stays inside the data root.
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -199,11 +200,11 @@ QString cleanHost(const std::filesystem::path& p) {
   return QDir::cleanPath(QString::fromStdString(p.string()));
 }
 
-TEST_F(RootedFileDialogTest, NoWayLeadsOutOfTheDataRoot) {
+TEST_F(RootedFileDialogTest, NoWayLeadsOffTheDrives) {
   root.put("C/klienti/Novák Jan 12031975.txt", "x");
   root.put("D/zaloha/.keep", "");
   const QString rootDir = cleanHost(root.path());
-  // A link inside the root to a folder outside it.
+  // A link on a drive to a folder outside the data root.
   std::filesystem::create_directory_symlink(std::filesystem::temp_directory_path(), root.host("C/odkaz"));
   struct Way {
     const char* what;
@@ -219,17 +220,20 @@ TEST_F(RootedFileDialogTest, NoWayLeadsOutOfTheDataRoot) {
   };
   const Way ways[] = {
       {"up to the drive", up, rootDir + "/C"},
-      {"up to the root", up, rootDir},
-      {"up from the root", up, rootDir},
-      {"the root's parent set", [&](QFileDialog& d) { d.setDirectory(rootDir + "/.."); }, rootDir},
-      {"the file system's root typed", typeAndOpen("/"), rootDir},
-      {"back down typed", typeAndOpen(rootDir + "/D/zaloha"), rootDir + "/D/zaloha"},
-      {"a folder outside typed", typeAndOpen(QString::fromStdString(std::filesystem::temp_directory_path())),
-       rootDir},
-      {"a link leading outside", [&](QFileDialog& d) { d.setDirectory(rootDir + "/C/odkaz"); }, rootDir},
+      {"up from the drive", up, rootDir + "/C"},
+      {"the data root set", [&](QFileDialog& d) { d.setDirectory(rootDir); }, rootDir + "/C"},
+      {"the root's parent set", [&](QFileDialog& d) { d.setDirectory(rootDir + "/.."); }, rootDir + "/C"},
+      {"another drive's folder typed", typeAndOpen("d:\\ZALOHA"), rootDir + "/D/zaloha"},
+      {"the file system's root typed", typeAndOpen("/"), rootDir + "/D/zaloha"},
+      {"a host folder typed", typeAndOpen(QString::fromStdString(std::filesystem::temp_directory_path())),
+       rootDir + "/D/zaloha"},
+      {"the data root typed", typeAndOpen(rootDir), rootDir + "/D/zaloha"},
+      {"a drive the root has not", typeAndOpen("Q:\\"), rootDir + "/D/zaloha"},
+      {"a link leading outside", [&](QFileDialog& d) { d.setDirectory(rootDir + "/C/odkaz"); },
+       rootDir + "/C"},
   };
   std::vector<std::string> sidebar;
-  bool upAtRoot = true;
+  bool upAtDrive = true;
   ModalHandler handler([&](QWidget* w) {
     auto* dialog = qobject_cast<QFileDialog*>(w);
     ASSERT_TRUE(dialog);
@@ -237,19 +241,108 @@ TEST_F(RootedFileDialogTest, NoWayLeadsOutOfTheDataRoot) {
     for (const Way& way : ways) {
       way.go(*dialog);
       QCoreApplication::processEvents();
-      EXPECT_EQ(dialog->directory().absolutePath(), way.endsIn) << way.what;
+      EXPECT_EQ(dialog->directory().absolutePath().toStdString(), way.endsIn.toStdString()) << way.what;
+      EXPECT_TRUE(dialog->isVisible()) << way.what;
     }
-    dialog->setDirectory(rootDir);
+    dialog->setDirectory(rootDir + "/D");
     QCoreApplication::processEvents();
-    upAtRoot = dialog->findChild<QAbstractButton*>("toParentButton")->isEnabled();
-    typeAndOpen(rootDir + "/C/klienti/Novák Jan 12031975.txt")(*dialog);
+    upAtDrive = dialog->findChild<QAbstractButton*>("toParentButton")->isEnabled();
+    typeAndOpen("C:\\Klienti\\novák jan 12031975.txt")(*dialog);
     if (dialog->isVisible()) dialog->reject();
   });
   EXPECT_EQ(real.openFile("Otevřít", "C:\\klienti", "Text|*.txt|All|*.*"),
             "C:\\klienti\\Novák Jan 12031975.txt");
-  EXPECT_FALSE(upAtRoot);
-  EXPECT_EQ(sidebar, (std::vector<std::string>{rootDir.toStdString(), (rootDir + "/C").toStdString(),
-                                               (rootDir + "/D").toStdString()}));
+  EXPECT_FALSE(upAtDrive);
+  EXPECT_EQ(sidebar,
+            (std::vector<std::string>{(rootDir + "/C").toStdString(), (rootDir + "/D").toStdString()}));
+}
+
+// Every text the dialog shows, after the name of the widget that shows it: window title, labels,
+// fields, buttons, tooltips, and the rows of its places and of the folder shown.
+std::vector<QString> shownTexts(QWidget* dialog) {
+  std::vector<QString> texts{"title " + dialog->windowTitle()};
+  for (QWidget* w : dialog->findChildren<QWidget*>()) {
+    if (!w->isVisibleTo(dialog)) continue;
+    const QString name = w->objectName() + " ";
+    texts.push_back(name + w->toolTip());
+    if (auto* label = qobject_cast<QLabel*>(w)) texts.push_back(name + label->text());
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) texts.push_back(name + edit->text());
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) texts.push_back(name + button->text());
+    if (auto* view = qobject_cast<QAbstractItemView*>(w); view && view->model()) {
+      const QAbstractItemModel& model = *view->model();
+      for (int row = 0; row < model.rowCount(view->rootIndex()); ++row)
+        for (int column = 0; column < model.columnCount(view->rootIndex()); ++column)
+          for (int role : {int(Qt::DisplayRole), int(Qt::ToolTipRole)})
+            texts.push_back(name + model.index(row, column, view->rootIndex()).data(role).toString());
+    }
+  }
+  return texts;
+}
+
+TEST_F(RootedFileDialogTest, ShowsTheProgramsDrivesAndNeverTheDataRootsHostPath) {
+  root.put("C/klienti/Novák Jan 12031975.txt", "x");
+  root.put("D/zaloha/.keep", "");
+  const QString rootDir = cleanHost(root.path());
+  std::vector<QString> places, folders;
+  std::vector<std::string> leaks;
+  ModalHandler handler([&](QWidget* w) {
+    auto* dialog = qobject_cast<QFileDialog*>(w);
+    ASSERT_TRUE(dialog);
+    auto* tree = dialog->findChild<QTreeView*>("treeView");
+    ASSERT_TRUE(QTest::qWaitFor([tree] { return tree->model()->rowCount(tree->rootIndex()) == 1; }, 10000));
+    const auto* sidebar = dialog->findChild<QAbstractItemView*>("sidebar");
+    for (int row = 0; row < sidebar->model()->rowCount(); ++row)
+      places.push_back(sidebar->model()->index(row, 0).data().toString());
+    for (const QString& folder : {rootDir + "/C/klienti", rootDir + "/C", rootDir + "/D/zaloha"}) {
+      dialog->setDirectory(folder);
+      QCoreApplication::processEvents();
+      folders.push_back(dialog->findChild<QLineEdit*>("folderName")->text());
+      for (const QString& text : shownTexts(dialog))
+        if (text.contains(rootDir) || text.contains(root.path().filename().c_str()))
+          leaks.push_back(text.toStdString());
+    }
+    if (const char* keep = std::getenv("NVT_GRAB_DIR"))
+      dialog->grab().save(QString(keep) + "/file-dialog-drives.png");
+    dialog->reject();
+  });
+  EXPECT_EQ(real.openFile("Otevřít", "C:\\klienti", "Text|*.txt|All|*.*"), std::nullopt);
+  EXPECT_EQ(places, (std::vector<QString>{"C:", "D:"}));
+  EXPECT_EQ(folders, (std::vector<QString>{"C:\\klienti", "C:", "D:\\zaloha"}));
+  EXPECT_EQ(leaks, std::vector<std::string>{});
+}
+
+TEST_F(RootedFileDialogTest, SizesAndDatesFollowTheProgramsLanguage) {
+  root.put("C/klienti/karta.txt", std::string(1536, 'x'));
+  const QDateTime written(QDate(2026, 12, 28), QTime(22, 58));
+  std::filesystem::last_write_time(root.host("C/klienti/karta.txt"),
+                                   std::chrono::file_clock::from_sys(std::chrono::sys_seconds(
+                                       std::chrono::seconds(written.toSecsSinceEpoch()))));
+  struct Case {
+    const char* language;
+    const char* size;
+  };
+  const Case cases[] = {{"de", "1,50 KiB"}, {"en", "1.50 KiB"}, {"cs", "1,50 KiB"}, {"ru", "1,50 KiB"}};
+  for (const Case& c : cases) {
+    ui::PlatformTexts texts;
+    texts.language = c.language;
+    ui::setPlatformTexts(texts);
+    QString size, date;
+    ModalHandler handler([&](QWidget* w) {
+      auto* dialog = qobject_cast<QFileDialog*>(w);
+      ASSERT_TRUE(dialog);
+      auto* tree = dialog->findChild<QTreeView*>("treeView");
+      ASSERT_TRUE(QTest::qWaitFor([tree] { return tree->model()->rowCount(tree->rootIndex()) == 1; }, 10000));
+      const QModelIndex row = tree->model()->index(0, 0, tree->rootIndex());
+      size = row.siblingAtColumn(1).data().toString();
+      date = row.siblingAtColumn(3).data().toString();
+      dialog->reject();
+    });
+    EXPECT_EQ(real.openFile("Otevřít", "C:\\klienti", "All|*.*"), std::nullopt);
+    const QLocale locale(QString::fromLatin1(c.language));
+    EXPECT_EQ(size.toStdString(), c.size) << c.language;
+    EXPECT_EQ(date.toStdString(), locale.toString(written, QLocale::ShortFormat).toStdString()) << c.language;
+  }
+  ui::setPlatformTexts({});
 }
 
 TEST_F(RootedFileDialogTest, ShowsNamesAndColumnsWholeAtItsDefaultSize) {
