@@ -11,6 +11,8 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLibraryInfo>
@@ -90,6 +92,46 @@ TEST(DialogTitles, BeforeTheMainWindowExistsBoxesCarryTheProgramsName) {
   sys::TempDataRoot root;
   RealProgram nvt;
   EXPECT_EQ(boxTitles(nvt.toolkit.application()), std::vector<QString>(3, "Nelvo Therapy"));
+}
+
+TEST(DialogTitles, BoxesAreWideEnoughForTheirWholeTitleInEveryLanguageAndEdition) {
+  struct Edition {
+    const char* name;
+    const char* file;  // under C:\WooFqDaz9
+  };
+  const Edition editions[] = {{"standard", nullptr}, {"mirt", "VVnvt.DLL"}, {"koruvela", "VtrNVTopen.DLL"}};
+  std::vector<std::string> cut;
+  for (const Edition& e : editions) {
+    for (int language = 0; language < 5; ++language) {
+      sys::TempDataRoot root;
+      if (e.file) root.put(std::string("C/WooFqDaz9/") + e.file, "");
+      root.put("C/WooFqDaz9/dLangv.dat", std::string(1, static_cast<char>(language)) + std::string(3, '\0'));
+      RealProgram nvt;
+      ASSERT_TRUE(nvt.start()) << e.name << " " << language;
+      const std::string where = std::string(e.name) + " language " + std::to_string(language);
+      ModalHandler handler([&](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        ASSERT_TRUE(box);
+        // A desktop's title bar: the title in a bold, larger font beside an icon and three buttons.
+        QFont font = QApplication::font();
+        font.setBold(true);
+        font.setPixelSize(QFontInfo(QApplication::font()).pixelSize() * 6 / 5);
+        const int needed = QFontMetrics(font).horizontalAdvance(box->windowTitle()) + 4 * 32;
+        if (box->windowTitle().isEmpty() || box->width() < needed)
+          cut.push_back(where + " \"" + box->windowTitle().toStdString() + "\" in " +
+                        std::to_string(box->width()) + " of " + std::to_string(needed));
+        if (const char* keep = std::getenv("NVT_GRAB_DIR"))
+          box->grab().save(QString("%1/box-%2-%3.png").arg(keep, e.name).arg(language));
+        box->button(box->buttons().contains(box->button(QMessageBox::Yes)) ? QMessageBox::Yes
+                                                                           : QMessageBox::Ok)
+            ->click();
+      });
+      // Short texts, which alone would make the narrowest boxes.
+      nvt.dialogs().message("OK.");
+      nvt.dialogs().question("?");
+    }
+  }
+  EXPECT_EQ(cut, std::vector<std::string>{});
 }
 
 // Yes and No as the program's question shows them.
