@@ -1,5 +1,6 @@
 #include "window_checks.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include <QAbstractButton>
@@ -7,8 +8,10 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 
 #include "qt/form_window.h"
 
@@ -118,6 +121,24 @@ std::vector<std::string> controlsOutside(const ui::Form& form, QWidget* window) 
     if (!window->rect().contains(QRect(widget->mapTo(window, QPoint(0, 0)), widget->size())))
       outside.push_back(control->Name() + " reaches out of the window");
   return outside;
+}
+
+std::vector<std::string> cutRowsWithoutTooltip(QWidget* window) {
+  std::vector<std::string> cut;
+  for (QListWidget* list : window->findChildren<QListWidget*>()) {
+    if (!list->isVisibleTo(window)) continue;
+    // A row's text stops short of the list's edge by the style's margin on either side.
+    const int room = list->viewport()->width() -
+                     2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+    const QFontMetrics fm(list->font());
+    for (int r = 0; r < list->count(); ++r) {
+      const QString text = list->item(r)->text();
+      const bool words = std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetterOrNumber(); });
+      if (words && fm.elidedText(text, Qt::ElideRight, room) != text && list->item(r)->toolTip() != text)
+        cut.push_back(list->objectName().toStdString() + " \"" + text.toStdString() + "\"");
+    }
+  }
+  return cut;
 }
 
 std::vector<std::string> lookFaults(const ui::Form& form, QWidget* window) {

@@ -47,6 +47,9 @@ QRect textArea(const QLabel& label);
 std::vector<std::string> overlappingLabels(const ui::Form& form, QWidget* window);
 // Controls that reach out of the window.
 std::vector<std::string> controlsOutside(const ui::Form& form, QWidget* window);
+// Rows of the window's lists that are wider than their list shows and do not show their whole
+// text as a tooltip; rows of lines or dots only say nothing more whole.
+std::vector<std::string> cutRowsWithoutTooltip(QWidget* window);
 // Every fault of the kinds above in a window, after it is shown.
 std::vector<std::string> lookFaults(const ui::Form& form, QWidget* window);
 // NVT_GRAB_DIR=/some/folder keeps a picture of the window as <name>.png.
