@@ -86,6 +86,12 @@ QPalette controlPalette(const ui::Control& c, const QPalette& base) {
       return pal;
     }
     case ui::Kind::ScrollBar:
+      // A bar draws its own light buttons and groove: its arrows keep the colour made for those,
+      // not the text colour that reads on the panel around it (white on a dark panel).
+      for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Button})
+          pal.setColor(group, role, base.color(group, role));
+      return pal;
     case ui::Kind::Timer:
       return pal;
     case ui::Kind::Edit:

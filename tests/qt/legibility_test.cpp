@@ -4,10 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 
 #include "qt/convert.h"
 #include "toolkit_fixture.h"
@@ -261,6 +266,46 @@ TEST_F(CaptionWindowTest, CaptionsFitTheirControlsAndFollowChanges) {
   // The form's font follows to every caption.
   form.SetFontSize(8);
   EXPECT_EQ(label->font().pixelSize(), qtbind::fontPixelSize(8));
+}
+
+// A scroll bar draws its own light buttons: its arrows show on them whatever the panel around it is.
+TEST_F(CaptionWindowTest, ScrollBarArrowsShowOnEveryPanelColour) {
+  ui::FormBuilder b(form);
+  auto& panel = b.add<ui::Panel>("Panel3", {0, 60, 300, 40});
+  b.add<ui::ScrollBar>("DesiScr", {20, 10, 200, 17}, &panel).SetParams(0, 0, 3);
+  window = showActive(form);
+  ASSERT_TRUE(window);
+  auto* bar = widget<QScrollBar>("DesiScr");
+  ASSERT_TRUE(bar);
+  // Where the style puts the buttons at either end.
+  QStyleOptionSlider option;
+  option.initFrom(bar);
+  option.orientation = bar->orientation();
+  option.minimum = bar->minimum();
+  option.maximum = bar->maximum();
+  option.sliderPosition = option.sliderValue = bar->value();
+  option.pageStep = bar->pageStep();
+  option.singleStep = bar->singleStep();
+  std::vector<QRect> buttons;
+  for (QStyle::SubControl end : {QStyle::SC_ScrollBarSubLine, QStyle::SC_ScrollBarAddLine})
+    // Inside the button's frame: the face, and the arrow on it.
+    buttons.push_back(
+        bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, end, bar).adjusted(2, 2, -2, -2));
+  // The editions' title panels, dark and light, and the window's own colour.
+  for (ui::Color colour : {ui::clDefault, ui::clTeal, 0xD77800, ui::clNavy, ui::clBlack, 0x800080,
+                           ui::clWhite, ui::clSkyBlue, ui::clGray}) {
+    form.get("Panel3").SetColor(colour);
+    const QImage shot = bar->grab().toImage();
+    for (const QRect& button : buttons) {
+      ASSERT_FALSE(button.isEmpty());
+      const QColor face = shot.pixelColor(button.topLeft());
+      double strongest = 1.0;
+      for (int y = button.top(); y <= button.bottom(); ++y)
+        for (int x = button.left(); x <= button.right(); ++x)
+          strongest = std::max(strongest, contrastRatio(face, shot.pixelColor(x, y)));
+      EXPECT_GE(strongest, 3.0) << "panel colour " << colour << ", arrow at " << button.left();
+    }
+  }
 }
 
 }  // namespace
