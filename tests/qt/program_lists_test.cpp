@@ -1,8 +1,8 @@
-// The lists of the program's result windows on Qt, with a client the program scanned itself: in
-// the preparations window and both overview windows a list of names and the list of their values
-// beside it scroll as one, whichever of the two the practitioner scrolls; and in those windows
-// and the ZK window no row is cut without showing its whole text as a tooltip, at the designed
-// size and maximised.
+// The lists of the program's windows on Qt, with a client the program scanned itself: in the
+// preparations window and both overview windows a list of names and the list of their values
+// beside it scroll as one, whichever of the two the practitioner scrolls; and in those windows,
+// the ZK window and the main window no row is cut without showing its whole text as a tooltip, at
+// the designed size and maximised.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -178,6 +178,21 @@ TEST_P(CutResultRows, NoRowIsCutWithoutItsWholeTextAsATooltip) {
   const auto& [edition, language] = GetParam();
   ScannedProgram run(edition, language);
   ASSERT_TRUE(run.open());
+  {
+    // The main window's lists of the open client, as designed and maximised.
+    ui::Form& main = *run.qt.program.mainWindow();
+    QWidget* window = run.qt.toolkit.window(main);
+    ASSERT_NE(window, nullptr);
+    const QSize designed = window->size();
+    for (const QSize& size : {designed, QSize(1920, 1040)}) {
+      ASSERT_TRUE(run.qt.app().dispatch([&main, size] { main.SetClientSize(size.width(), size.height()); }));
+      ASSERT_TRUE(QTest::qWaitFor([window, size] { return window->size() == size; }));
+      EXPECT_EQ(window_checks::cutRowsWithoutTooltip(window), std::vector<std::string>{})
+          << "main window " << size.width() << "x" << size.height();
+    }
+    ASSERT_TRUE(run.qt.app().dispatch(
+        [&main, designed] { main.SetClientSize(designed.width(), designed.height()); }));
+  }
   for (const Window& w : kResultWindows) {
     SCOPED_TRACE(w.form);
     QWidget* window = run.show(w.button, w.form);
