@@ -135,6 +135,52 @@ INSTANTIATE_TEST_SUITE_P(EditionColours, FocusFrameTest,
                                            Look{"mirt", false}, Look{"mirt", true}),
                          lookName);
 
+// Plain and glass buttons on panels of light and dark colours, glass of light and dark glows.
+class FocusFrameOnPanels : public ToolkitTest {};
+
+TEST_F(FocusFrameOnPanels, TheFocusedButtonStandsOutWhateverItStandsOn) {
+  ui::Form form(toolkit.application(), "Panely");
+  form.SetClientSize(300, 120);
+  auto& panel = form.add<ui::Panel>("Panel1");
+  panel.SetBounds(0, 0, 300, 80);
+  auto& plain = form.add<ui::Button>("Obycejne", &panel);
+  plain.SetBounds(20, 20, 100, 28);
+  plain.SetCaption("VV");
+  auto& glass = form.add<ui::Button>("Sklenene", &panel);
+  glass.SetBounds(150, 20, 120, 28);
+  glass.SetCaption("Uložit");
+  glass.SetGlass(true);
+  auto& away = form.add<ui::Button>("Jinam");
+  away.SetBounds(20, 88, 100, 28);
+  QWidget* window = showActive(form);
+  ASSERT_TRUE(window);
+  std::vector<std::string> faults;
+  for (ui::Color panelColour :
+       {ui::clDefault, ui::clWhite, ui::clTeal, ui::clNavy, ui::clBlack, ui::clGray}) {
+    for (ui::Color glow : {ui::clDefault, ui::clSkyBlue, ui::clNavy, 0x5A5A5A, ui::clWhite}) {
+      panel.SetColor(panelColour);
+      glass.SetGlowColor(glow);
+      for (ui::Button* button : {&plain, &glass}) {
+        QWidget* w = window->findChild<QWidget*>(QString::fromStdString(button->Name()));
+        ASSERT_TRUE(w);
+        away.SetFocus();
+        const QRect area(w->mapTo(window, QPoint(-3, -3)), w->size() + QSize(6, 6));
+        const QImage before = window->grab(area).toImage();
+        button->SetFocus();
+        ASSERT_TRUE(w->hasFocus());
+        const QImage after = window->grab(area).toImage();
+        const int middle = 3 + w->height() / 2;
+        const std::string fault =
+            frameFault(line(before, {0, middle}, {1, 0}, 10), line(after, {0, middle}, {1, 0}, 10));
+        if (!fault.empty())
+          faults.push_back(button->Name() + " on " + std::to_string(panelColour) + " glow " +
+                           std::to_string(glow) + ": " + fault);
+      }
+    }
+  }
+  EXPECT_EQ(faults, std::vector<std::string>{});
+}
+
 // --- the tab order ------------------------------------------------------------------------------
 
 // Two rows of buttons, a tall list beside them and a panel with two fields below, made in an
