@@ -341,8 +341,8 @@ void FormWindow::showForm(Prop what) {
     case Prop::Geometry:
       showSize();
       // Only a new position from the model moves the window; one the user chose stays.
-      if (!moved_ || f.Left() != shownLeft_ || f.Top() != shownTop_) {
-        moved_ = true;
+      if (!placedOnce_ || f.Left() != shownLeft_ || f.Top() != shownTop_) {
+        placedOnce_ = true;
         shownLeft_ = f.Left();
         shownTop_ = f.Top();
         move(f.Left(), f.Top());

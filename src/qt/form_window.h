@@ -109,7 +109,7 @@ class FormWindow : public QWidget, public ui::FormObserver {
   bool realized_ = false;
   bool tabOrderDirty_ = true;
   bool tabOrderQueued_ = false;
-  bool moved_ = false;  // the window was placed at the model's position once
+  bool placedOnce_ = false;  // the window has been put at the model's position
   int shownLeft_ = 0, shownTop_ = 0;
   std::unordered_map<const ui::Control*, Binding> bindings_;
   std::unordered_map<const QObject*, ui::Control*> owners_;
