@@ -32,32 +32,12 @@ namespace {
 
 constexpr int kDetections = 6;
 
-// The installed pictures and the scanned client, made once and copied into each case's root.
-const std::filesystem::path& laidOutOnce() {
-  static const std::filesystem::path folder = [] {
-    sys::TempDataRoot scratch;
-    std::vector<install::Item> pictures;
-    for (install::Item& item : install::contentItems("/nonexistent"))
-      if (item.path.find("\\PicWnvt\\") != std::string::npos &&
-          (item.format == "JPEG" || item.format == "PNG"))
-        pictures.push_back(std::move(item));
-    EXPECT_EQ(install::layOut(pictures).failures, std::vector<std::string>{});
-    testing_fixtures::layOutScannedClient(kDetections, sys::encodeDateTime({2026, 12, 10, 10, 0, 0, 0}));
-    const std::filesystem::path kept =
-        scratch.path().parent_path() / (scratch.path().filename().string() + "-lists");
-    std::filesystem::remove_all(kept);
-    std::filesystem::copy(scratch.path(), kept, std::filesystem::copy_options::recursive);
-    std::atexit([] { std::filesystem::remove_all(laidOutOnce()); });
-    return kept;
-  }();
-  return folder;
-}
-
 // A data root with the pictures and the client, in an edition and a language.
 struct ScannedRoot {
   ScannedRoot(const std::string& edition, int language) {
     std::filesystem::copy(
-        laidOutOnce(), root.path(),
+        window_checks::laidOutScannedClient(kDetections, sys::encodeDateTime({2026, 12, 10, 10, 0, 0, 0})),
+        root.path(),
         std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     if (edition == "koruvela") root.put("C/WooFqDaz9/VtrNVTopen.DLL", "");
     root.put("C/WooFqDaz9/dLangv.dat", std::string(1, static_cast<char>(language)) + std::string(3, '\0'));

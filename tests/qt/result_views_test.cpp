@@ -41,29 +41,6 @@ double lastScanDay() {
   return sys::encodeDateTime({2026, 12, 10, 10, 0, 0, 0});
 }
 
-// The installed pictures and the scanned client, made once and copied into each case's root:
-// 23 scans and the pictures take a while under the sanitizers.
-const std::filesystem::path& laidOutOnce() {
-  static const std::filesystem::path folder = [] {
-    sys::TempDataRoot scratch;
-    std::vector<install::Item> pictures;
-    for (install::Item& item : install::contentItems("/nonexistent"))
-      if (item.path.find("\\PicWnvt\\") != std::string::npos &&
-          (item.format == "JPEG" || item.format == "PNG"))
-        pictures.push_back(std::move(item));
-    const install::LayOutReport report = install::layOut(pictures);
-    EXPECT_EQ(report.failures, std::vector<std::string>{});
-    testing_fixtures::layOutScannedClient(kDetections, lastScanDay());
-    const std::filesystem::path kept =
-        scratch.path().parent_path() / (scratch.path().filename().string() + "-kept");
-    std::filesystem::remove_all(kept);
-    std::filesystem::copy(scratch.path(), kept, std::filesystem::copy_options::recursive);
-    std::atexit([] { std::filesystem::remove_all(laidOutOnce()); });
-    return kept;
-  }();
-  return folder;
-}
-
 // Image controls that name a picture file but show none.
 std::vector<std::string> missingPictures(const ui::Form& form, QWidget* window) {
   std::vector<std::string> missing;
@@ -138,7 +115,7 @@ class ResultViewsLookTest : public ::testing::TestWithParam<Case> {};
 
 TEST_P(ResultViewsLookTest, EveryTextWholeEveryPictureShownInsideTheWindow) {
   const auto& [edition, language] = GetParam();
-  const std::filesystem::path& source = laidOutOnce();
+  const std::filesystem::path& source = window_checks::laidOutScannedClient(kDetections, lastScanDay());
   sys::TempDataRoot root;
   std::filesystem::copy(
       source, root.path(),

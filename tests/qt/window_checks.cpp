@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
+
+#include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -13,9 +16,32 @@
 #include <QRadioButton>
 #include <QStyle>
 
+#include "content.h"
 #include "qt/form_window.h"
+#include "scanned_client.h"
 
 namespace window_checks {
+
+const std::filesystem::path& laidOutScannedClient(int detections, double lastScanDay) {
+  static std::map<int, std::filesystem::path> made;
+  if (auto it = made.find(detections); it != made.end()) return it->second;
+  sys::TempDataRoot scratch;
+  std::vector<install::Item> pictures;
+  for (install::Item& item : install::contentItems("/nonexistent"))
+    if (item.path.find("\\PicWnvt\\") != std::string::npos && (item.format == "JPEG" || item.format == "PNG"))
+      pictures.push_back(std::move(item));
+  EXPECT_EQ(install::layOut(pictures).failures, std::vector<std::string>{});
+  testing_fixtures::layOutScannedClient(detections, lastScanDay);
+  const std::filesystem::path kept =
+      scratch.path().parent_path() / (scratch.path().filename().string() + "-" + std::to_string(detections));
+  std::filesystem::remove_all(kept);
+  std::filesystem::copy(scratch.path(), kept, std::filesystem::copy_options::recursive);
+  if (made.empty())
+    std::atexit([] {
+      for (const auto& [count, folder] : made) std::filesystem::remove_all(folder);
+    });
+  return made.emplace(detections, kept).first->second;
+}
 
 // Texts that are deliberately wider than their place (the heading runs on under the lists).
 static bool mayOverflow(const QWidget* w) {

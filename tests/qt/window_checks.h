@@ -3,6 +3,7 @@
 // with scripted dialogs in a data root of its own.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,6 +35,11 @@ struct QtProgram {
   qtbind::QtToolkit toolkit{argc, nullptr, {&dialogs, &shell}};
   app::Program program{toolkit.application()};
 };
+
+// A data root with the installed pictures and a client of `detections` scans, the last on
+// `lastScanDay`, made once per run and count and removed at its end: copy it into each case's
+// root (the scans and the pictures take a while under the sanitizers).
+const std::filesystem::path& laidOutScannedClient(int detections, double lastScanDay);
 
 // Texts of labels, buttons, fields, radio items and check boxes that need more room than their
 // control gives them, and labels that run out of their panel.
