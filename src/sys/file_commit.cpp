@@ -10,9 +10,11 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <initializer_list>
 #include <mutex>
 #include <optional>
 #include <set>
+#include <string>
 #include <thread>
 #include <utility>
 
@@ -161,15 +163,26 @@ std::vector<std::string_view> split(std::string_view line, char by) {
   }
 }
 
+// A letter, then the fields separated by ':'. Appended piece by piece: a chain of + here draws a
+// false overlap warning from GCC 12 in a Release build.
+std::string joinFields(char kind, std::initializer_list<std::string> fields) {
+  std::string text(1, kind);
+  for (const std::string& field : fields) {
+    if (text.size() > 1) text += ':';
+    text += field;
+  }
+  return text;
+}
+
 std::string encodeOld(const Old& old) {
   switch (old.kind) {
     case Old::Kind::Absent:
       return "-";
     case Old::Kind::Linked:
-      return "L" + std::to_string(old.inode) + ":" + std::to_string(old.size) + ":" +
-             std::to_string(old.modified) + ":" + old.backup.generic_string();
+      return joinFields('L', {std::to_string(old.inode), std::to_string(old.size),
+                              std::to_string(old.modified), old.backup.generic_string()});
     default:
-      return "C" + std::to_string(old.size) + ":" + hex(old.checksum);
+      return joinFields('C', {std::to_string(old.size), hex(old.checksum)});
   }
 }
 

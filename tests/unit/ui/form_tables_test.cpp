@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -142,29 +143,33 @@ TEST_F(FormTablesTest, WiredRowsRunTheirMemberForEachKindAndEvent) {
 }
 
 TEST_F(FormTablesTest, WrongHandlerRowsThrowNamingFormAndControl) {
+  // Plain fields, the row made in the loop: rows with strings copied out of a table draw false
+  // "may be used uninitialized" warnings from GCC 12 in a Release build.
   struct Case {
-    ui::HandlerRow<Okno> row;
-    std::string message;
+    const char* control;
+    void (Okno::*method)();
+    std::optional<ui::Event> event;
+    const char* message;
   };
   const Case cases[] = {
-      {{"Smazat", &Okno::UlozitClick}, "Form7.Smazat: no such control"},
-      {{"Hodiny", &Okno::UlozitClick, ui::Event::Click}, "Form7.Hodiny has no Click event"},
-      {{"Popis", &Okno::UlozitClick, ui::Event::Change}, "Form7.Popis has no Change event"},
-      {{"Popis", &Okno::UlozitClick, ui::Event::Exit}, "Form7.Popis has no Exit event"},
-      {{"Ulozit", &Okno::UlozitClick, ui::Event::EnterKey}, "Form7.Ulozit has no EnterKey event"},
-      {{"Poznamka", &Okno::UlozitClick, ui::Event::Timer}, "Form7.Poznamka has no Timer event"},
-      {{"Ulozit", &Okno::UlozitClick, ui::Event::Close}, "Form7.Ulozit has no Close event"},
-      {{"Jmeno", &Okno::UlozitClick}, "Form7.Jmeno: a row for an edit or memo names its event"},
-      {{"", &Okno::UlozitClick}, "Form7: a row for the form names its event"},
-      {{"", &Okno::UlozitClick, ui::Event::Click}, "Form7 has no Click event"},
-      {{"Ulozit", nullptr}, "Form7.Ulozit has no handler"},
+      {"Smazat", &Okno::UlozitClick, std::nullopt, "Form7.Smazat: no such control"},
+      {"Hodiny", &Okno::UlozitClick, ui::Event::Click, "Form7.Hodiny has no Click event"},
+      {"Popis", &Okno::UlozitClick, ui::Event::Change, "Form7.Popis has no Change event"},
+      {"Popis", &Okno::UlozitClick, ui::Event::Exit, "Form7.Popis has no Exit event"},
+      {"Ulozit", &Okno::UlozitClick, ui::Event::EnterKey, "Form7.Ulozit has no EnterKey event"},
+      {"Poznamka", &Okno::UlozitClick, ui::Event::Timer, "Form7.Poznamka has no Timer event"},
+      {"Ulozit", &Okno::UlozitClick, ui::Event::Close, "Form7.Ulozit has no Close event"},
+      {"Jmeno", &Okno::UlozitClick, std::nullopt, "Form7.Jmeno: a row for an edit or memo names its event"},
+      {"", &Okno::UlozitClick, std::nullopt, "Form7: a row for the form names its event"},
+      {"", &Okno::UlozitClick, ui::Event::Click, "Form7 has no Click event"},
+      {"Ulozit", nullptr, std::nullopt, "Form7.Ulozit has no handler"},
   };
   for (const Case& c : cases) {
     try {
-      ui::wire(form, {c.row});
+      ui::wire(form, {ui::HandlerRow<Okno>{c.control, c.method, c.event}});
       ADD_FAILURE() << c.message;
     } catch (const std::logic_error& e) {
-      EXPECT_EQ(e.what(), c.message);
+      EXPECT_STREQ(e.what(), c.message);
     }
   }
   // A failed row leaves the handler that was there.
