@@ -125,6 +125,18 @@ std::string encodeAnsi(std::string_view utf8, int cp) {
   return out;
 }
 
+std::optional<UnencodableChar> firstUnencodable(std::string_view utf8, int cp) {
+  cp = normalized(cp);
+  const Encoder* encoder = cp == 65001 ? nullptr : &encoderFor(cp);
+  for (std::size_t pos = 0; pos < utf8.size();) {
+    const std::size_t start = pos;
+    const char32_t c = nextCodePoint(utf8, pos);
+    const bool held = c != kInvalidCodePoint && (c < 0x80 || !encoder || encoder->find(c) != '\0');
+    if (!held) return UnencodableChar{start, pos - start, c};
+  }
+  return std::nullopt;
+}
+
 std::string decodeAnsi(std::string_view bytes, int cp) {
   cp = normalized(cp);
   if (cp == 65001) return sanitizeUtf8(bytes);

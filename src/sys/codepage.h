@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,18 @@ bool isSupportedCodePage(int cp);
 // Latin letter with a diacritic its base letter: "ō" -> "o" in 1250), else "?"; an ill-formed
 // UTF-8 sequence becomes "?". For 65001 the bytes are kept as they are.
 std::string encodeAnsi(std::string_view utf8, int cp = codePage());
+// A character of a UTF-8 text that would not read back as it was after encodeAnsi: one the code
+// page lacks (its best fit or "?" would stand in its place), or an ill-formed sequence (read back
+// as "?", or as U+FFFD under 65001).
+struct UnencodableChar {
+  std::size_t offset;  // of its first byte in the text
+  std::size_t length;  // of its bytes
+  char32_t codePoint;  // kInvalidCodePoint for an ill-formed sequence
+};
+// The first character of the text that the code page cannot hold, so that a text can be refused
+// before it is stored instead of being changed silently; nothing when every character is held.
+std::optional<UnencodableChar> firstUnencodable(std::string_view utf8, int cp = codePage());
+
 // Bytes of the code page to UTF-8. Every byte maps to a character (bytes the code page leaves
 // undefined to U+0080..U+009F), so decode and encode give the bytes back. For 65001 the bytes are
 // kept, with each ill-formed sequence replaced by U+FFFD.
