@@ -155,6 +155,19 @@ std::string FaMezera(const std::string& s) {
   return std::string(prefix + 2, ' ') + s + std::string(6, ' ');
 }
 
+std::string FaMezeraG(const std::string& s) {
+  std::size_t length = 0;
+  for (std::size_t pos = 0; pos < s.size() && length < 7; ++length) sys::nextCodePoint(s, pos);
+  return std::string(std::min<std::size_t>(12, 2 * (7 - length)), ' ') + s;
+}
+
+std::string FaMezeraGProc(const std::string& s) {
+  std::size_t length = 0;
+  for (std::size_t pos = 0; pos < s.size() && length < 3; ++length) sys::nextCodePoint(s, pos);
+  const std::size_t prefix = length == 1 ? 4 : length == 2 ? 2 : 0;
+  return std::string(prefix, ' ') + s;
+}
+
 std::string FAZmenaFormat(const std::string& s) {
   std::string out = s;
   // Safe on UTF-8: ASCII bytes never occur inside a multi-byte sequence.

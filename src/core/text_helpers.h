@@ -23,6 +23,12 @@ ui::Color FABarvaPrevod(const std::string& volba);
 // 2 spaces for s of 1..6 characters and empty for an empty s or one of 7 or more. Characters are
 // code points (an ill-formed byte sequence counts as one), not bytes.
 std::string FaMezera(const std::string& s);
+// The graph's padding: two blanks for each character s is shorter than seven, at most twelve,
+// then s.
+std::string FaMezeraG(const std::string& s);
+// The graph's padding with the percent column: four blanks before a one-character s, two before a
+// two-character one, none otherwise.
+std::string FaMezeraGProc(const std::string& s);
 
 // s with every '.', '/', ':', ';' and '-' replaced by '_' (a date text as part of a file name).
 std::string FAZmenaFormat(const std::string& s);
