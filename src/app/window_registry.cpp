@@ -13,6 +13,7 @@
 #include "preparations/product_line_dialog.h"
 #include "records/results_store.h"
 #include "views/overview_window.h"
+#include "views/results_editor.h"
 #include "views/zk_window.h"
 
 namespace app {
@@ -110,9 +111,11 @@ std::vector<WindowRow> buildRows() {
     rows.push_back(dialog(name));
   // The results editor reads the font size again as it is created, with its own default; the
   // value in force after start-up is its.
-  WindowRow resultsEditor = plain("Form17", true);
-  resultsEditor.created = [](ui::Form&, core::Session& session) { session.rereadFontSizes(8); };
-  rows.push_back(std::move(resultsEditor));
+  rows.push_back({"Form17", "Unit17",
+                  [](ui::Application& app, core::Session& session) -> std::unique_ptr<ui::Form> {
+                    return std::make_unique<views::TForm17>(app, session, mainWindowState(app));
+                  },
+                  formCreate<views::TForm17>, valueOf<views::TForm17>});
   rows.push_back(dialog("Form20"));
   rows.push_back(dialog("Form24"));
   rows.push_back(plain("Form25", false));
