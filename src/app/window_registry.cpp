@@ -12,6 +12,7 @@
 #include "preparations/preparations_window.h"
 #include "preparations/product_line_dialog.h"
 #include "records/results_store.h"
+#include "views/graph_window.h"
 #include "views/overview_window.h"
 #include "views/results_editor.h"
 #include "views/zk_window.h"
@@ -56,6 +57,10 @@ std::unique_ptr<ui::Form> makeZk(ui::Application& app, core::Session& session) {
   return std::make_unique<views::TForm3>(app, session, mainWindowState(app));
 }
 
+std::unique_ptr<ui::Form> makeGraph(ui::Application& app, core::Session& session) {
+  return std::make_unique<views::TForm6>(app, session, mainWindowState(app));
+}
+
 // Both overview windows are one class; the row says which layout.
 WindowRow overviewRow(const char* name, const char* unit, views::OverviewLayout layout) {
   return {name, unit,
@@ -96,7 +101,7 @@ std::vector<WindowRow> buildRows() {
   rows.push_back(overviewRow("Form4", "Unit4", views::OverviewLayout::Koruvela));
   rows.push_back(
       {"Form5", "Unit5", makePreparations, formCreate<preparations::TForm5>, valueOf<preparations::TForm5>});
-  rows.push_back(plain("Form6", true));
+  rows.push_back({"Form6", "Unit6", makeGraph, formCreate<views::TForm6>, valueOf<views::TForm6>});
   for (const char* name : {"Form7"}) rows.push_back(plain(name, false));
   // The settings window's stand-in opens the product-line dialogs with its buttons for them.
   WindowRow settings = plain("Form8", false, {"vyplnset", "VyplnCtverecky"});

@@ -143,8 +143,9 @@ void TForm6::layout() {
   const int gap = px(kGap);
   const int axis = px(kAxisHeight);
   const int rest = std::max(px(200), H - 2 * margin - header - 2 * gap - axis);
-  // Two fifths of the height for the bars, the rest for the columns of frequencies.
-  const int barRow = std::max(px(120), rest * 2 / 5);
+  // A little more than half the height for the bars, the rest for the columns of frequencies,
+  // which seldom hold more than a few rows each.
+  const int barRow = std::max(px(120), rest * 11 / 20);
   const int listHeight = std::max(px(60), rest - barRow);
   const int blockHeight = header + gap + barRow + gap + axis + listHeight;
   // Small screens keep the block at the window's corner; otherwise it is centred.
