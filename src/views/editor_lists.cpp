@@ -72,6 +72,10 @@ Page pageOf(const EditorList& list, bool firstPage) {
   return page;
 }
 
+int rowPitch(int fontSize) {
+  return static_cast<int>(sys::Round(fontSize * 96 / 72.0)) + 2;
+}
+
 int pickedProgram(int row, bool firstPage) {
   return row + 1 + (firstPage ? 0 : kPageRows);
 }

@@ -56,6 +56,11 @@ struct Page {
 // The first page shows programs 1..35, the second 36 and up.
 Page pageOf(const EditorList& list, bool firstPage);
 
+// The height of a row of the left list at a font size, as list boxes draw it on a screen of 96
+// pixels per inch: the font's pixel height and a margin. The relevance pictures follow it, one
+// beside each row.
+int rowPitch(int fontSize);
+
 // The program a click on `row` of a page picks, from 1 in the whole list.
 int pickedProgram(int row, bool firstPage);
 

@@ -78,7 +78,7 @@ void buildControls(ui::Form& f) {
   b.label("CountLabel2", {8, 300, 100, 16}, &left);
   b.display("Poc_nalez", {8, 318, 60, 21}, &left);
   b.label("MinutesLabel", {8, 350, 100, 16}, &left);
-  b.label("MinutesUnit", {8, 366, 100, 16}, "min.", &left);
+  b.label("MinutesUnit", {8, 366, 100, 16}, &left);
   b.display("Cas_celk", {8, 384, 60, 21}, &left);
   b.label("VelPismFr_Popis", {8, 540, 40, 20}, &left).Hide();
   b.scroll("VelPismFr", {8, 562, 96, 17}, kDefaultListFont, 5, 14, &left).Hide();
@@ -89,9 +89,8 @@ void buildControls(ui::Form& f) {
   b.display("FrTyp", {4, 4, 110, 21}, &top);
   b.display("FrTyp1", {120, 4, 140, 21}, &top);
   b.add<ui::ListBox>("Frequency5", {266, 3, 272, 22}, &top);
-  b.label("ColumnFrequency", {4, 28, 84, 16}, &top);
-  b.label("ColumnUnit", {90, 28, 40, 16}, &top);
-  b.label("ColumnTime", {150, 28, 80, 16}, &top);
+  b.label("ColumnFrequency", {4, 28, 94, 16}, &top);
+  b.label("ColumnTime", {100, 28, 80, 16}, &top);
 
   b.add<ui::ListBox>("Frequency", {kListLeft, kListTop, kListWidth, editor::kPageRows * kRowPitch + 4});
   auto& pictures = b.add<ui::Panel>(
@@ -112,12 +111,12 @@ void buildControls(ui::Form& f) {
   b.label("CountLabel12", {244, 22, 66, 16}, &right);
   b.display("Poc_nalez1", {244, 40, 60, 21}, &right);
   b.label("MinutesLabel1", {314, 6, 66, 16}, &right);
-  b.label("MinutesUnit1", {314, 22, 66, 16}, "min.", &right);
+  b.label("MinutesUnit1", {314, 22, 66, 16}, &right);
   b.display("Cas_celk1", {314, 40, 60, 21}, &right);
   b.label("PricistLabel", {56, 80, 24, 16}, "+", &right);
   b.scroll("pricist", {80, 80, 180, 17}, 0, 0, kMostAdded, &right);
   b.label("Kolikmin", {266, 80, 28, 16}, "0", &right);
-  b.label("PricistUnit", {296, 80, 40, 16}, "min.", &right);
+  b.label("PricistUnit", {296, 80, 40, 16}, &right);
   b.add<ui::Button>("Samazat1", {184, 116, 92, 26}, &right);
   b.add<ui::Button>("Smazat", {284, 116, 92, 26}, &right);
   b.add<ui::Button>("Prenos", {56, 158, 124, 32}, &right);
@@ -229,7 +228,6 @@ void TForm17::FormCreate() {
       {"CountLabel1", 1001},
       {"CountLabel12", 1002},
       {"MinutesLabel1", 1003},
-      {"ColumnFrequency", 1004},
       {"ColumnTime", 1005},
       {"PrepinacRelevance", 1006},
       {"PrepinacSekvence", 1007},
@@ -241,6 +239,12 @@ void TForm17::FormCreate() {
       {"DetailBtn", 1018},
   };
   ui::applyTexts(*this, texts, [this](int n) { return FATisk(n); });
+  // The minutes' unit without the blank the lists put before it.
+  std::string minutes = FATisk(16);
+  minutes.erase(0, minutes.find_first_not_of(' '));
+  for (const char* name : {"MinutesUnit", "MinutesUnit1", "PricistUnit"})
+    get<ui::Label>(name).SetCaption(minutes);
+  get<ui::Label>("ColumnFrequency").SetCaption(FATisk(1004) + " kHz");
   get<ui::CheckBox>("ZEntropie").SetChecked(false);
   layout();
 }
@@ -277,8 +281,7 @@ void TForm17::layout() {
   // The column captions stand over the left list's columns.
   const int captions = list.Left() - top.Left();
   get("ColumnFrequency").SetLeft(captions);
-  get("ColumnUnit").SetLeft(captions + px(86));
-  get("ColumnTime").SetLeft(captions + px(146));
+  get("ColumnTime").SetLeft(captions + px(100));
 
   auto& right = get("PanelRight");
   right.SetBounds(W - px(kRightWidth), H - px(kRightHeight), px(kRightWidth), px(kRightHeight));
@@ -293,6 +296,23 @@ void TForm17::layout() {
       .SetBounds(W - px(kComposedWidth + 8), list.Top(), px(kComposedWidth),
                  right.Top() - px(6) - list.Top());
   get("vlozit").SetLeft(W - px(kRightWidth - 4));
+  placePictures();
+}
+
+// One picture beside each row of the left list, as high as the rows are at the list's font; a
+// picture whose row lies below the list's lower edge is not shown.
+void TForm17::placePictures() {
+  const auto& list = get("Frequency");
+  const auto& panel = get("PanelPictures");
+  const int pitch = editor::rowPitch(list.FontSize());
+  const int first = list.Top() - panel.Top() + 1;
+  const int bottom = list.Top() + list.Height() - panel.Top() - 1;
+  for (int k = 1; k <= editor::kPageRows; ++k) {
+    auto& image = get(picture(k));
+    const int top = first + (k - 1) * pitch;
+    image.SetBounds(image.Left(), top, image.Width(), pitch);
+    image.SetVisible(top + pitch <= bottom);
+  }
 }
 
 // --- Opening, loading ------------------------------------------------------------------------------
@@ -403,7 +423,9 @@ void TForm17::showPage(bool firstPage) {
   detail.SetText(
       catalogues::FADetail(static_cast<int>(sys::Round(editor::detailChoice(vysledky_))), Languagem));
   detail.SetVisible(Druhmereni == editor::kDetailList);
-  get<ui::Label>("ColumnUnit").SetCaption(Druhmereni == editor::kSmallList ? "Hz" : "kHz");
+  // The frequency column's caption names its unit.
+  get<ui::Label>("ColumnFrequency")
+      .SetCaption(FATisk(1004) + (Druhmereni == editor::kSmallList ? " Hz" : " kHz"));
   pocet = editor::programCount(list);
   casy = editor::programMinutes(list);
   get<ui::Edit>("Poc_nalez").SetText(sys::IntToStr(pocet));
@@ -521,6 +543,7 @@ void TForm17::VelPismFrChange() {
   label.SetCaption(sys::IntToStr(size));
   label.SetFontSize(size);
   get("Frequency").SetFontSize(size);
+  placePictures();
 }
 
 void TForm17::ErrorTextClick() {

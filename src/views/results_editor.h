@@ -69,6 +69,7 @@ class TForm17 : public ui::Form {
   void showPage(bool firstPage);
   void showComposed();
   void storeFontSize();
+  void placePictures();
   void applyColours();
   void layout();
 
