@@ -15,6 +15,7 @@
 #include "views/graph_window.h"
 #include "views/overview_window.h"
 #include "views/results_editor.h"
+#include "views/vegetotest_window.h"
 #include "views/zk_window.h"
 
 namespace app {
@@ -125,7 +126,7 @@ std::vector<WindowRow> buildRows() {
   rows.push_back(dialog("Form24"));
   rows.push_back(plain("Form25", false));
   rows.push_back(dialog("Form19"));
-  rows.push_back(plain("Form21", false));
+  rows.push_back({"Form21", "Unit21", make<views::TForm21>, nullptr, valueOf<views::TForm21>});
   rows.push_back(dialog("Form22"));
   rows.push_back(overviewRow("Form26", "Unit26", views::OverviewLayout::Standard));
   rows.push_back(plain("Form27", false));

@@ -61,11 +61,9 @@ void TForm1::VegeTlacClick() {
   auto& button = get("VegeTlac");
   button.SetEnabled(false);
   sys::ScopeExit restore([&button] { button.SetEnabled(true); });
-  // Until the vegetotest window is built there is nothing to show.
-  ui::Form* window = app().findForm("Form21");
-  if (!window || !window->find("StartNacti")) return;
-  window->Show();
-  ui::clickIfPresent(app(), "Form21", "StartNacti");
+  auto& start = ui::control<ui::Button>(app(), "Form21", "StartNacti");
+  start.form().Show();
+  start.Click();
 }
 
 }  // namespace app

@@ -1,0 +1,6 @@
+#!/usr/bin/env bash
+. "$(dirname "$0")/../fixtures.sh"
+client 'Novák' 'Jan' '12.03.1975' 197503121
+results 197503121
+: > C/WooFqDaz9/datvegeTXT.dat
+text_file C/WooFqDaz9/datVTXT/197503121/DatVT0.dll 'Játra' 'Slezina'
