@@ -351,6 +351,9 @@ void TForm17::StartnacistClick() {
     DatumKleint = sys::DateToStr(s.Klientdata.Vdatum[static_cast<std::size_t>(Aktz - 1)]);
     if (DatumKleint.size() > 40) DatumKleint.resize(40);
     shown_.show(main_, Aktz);
+  } else {
+    // Nor the programs composed from it: there is no client to hand them to.
+    SmazatClick();
   }
   vysledky_ = loaded_;
   Druhmereni = editor::kMainList;

@@ -209,6 +209,25 @@ TEST(ResultsEditorTest, AListOfADetectionNoLongerOpenIsNotHandedOn) {
   }
 }
 
+// A results file gone since the client was opened leaves nothing to show on reloading, nor a list to
+// hand on.
+TEST(ResultsEditorTest, AResultsFileGoneMeanwhileLeavesNothingToHandOn) {
+  EditorProgram run;
+  ASSERT_NO_FATAL_FAILURE(run.open());
+  run.compose();
+  std::filesystem::remove(run.root.path() / "C/WooFqDaz9/ClientDatFull/197503121.dat");
+  ui::userClick(run.editor->get("ZEntropie"));
+  EXPECT_EQ(run.editor->get<ui::ListBox>("Frequency").Count(), 0);
+  EXPECT_EQ(run.composedRows(), Lines{});
+  EXPECT_EQ(run.editor->get<ui::Edit>("Poc_nalez1").Text(), "");
+  ui::userClick(run.editor->get("vlozit"));
+  ui::userClick(run.editor->get("Prenos"));
+  EXPECT_EQ(run.kit.dialogs.takeLog(), Lines{});
+  EXPECT_FALSE(sys::FileExists(kExportFile));
+  EXPECT_EQ(run.clicks, Lines{});
+  EXPECT_TRUE(run.editor->Visible());
+}
+
 // The list font comes from datZoomAdd.dat and goes back to it with Konec; 8 is the default, kept
 // without the file.
 TEST(ResultsEditorFontTest, KonecKeepsTheListFont) {
