@@ -75,7 +75,12 @@ std::string TForm21::moduleValue(const std::string& name) const {
 }
 
 std::string TForm21::currentFolder() const {
-  return ui::control<ui::Edit>(app(), "Form1", "PRSAdresaVegeTXT").Text();
+  const std::string folder = ui::control<ui::Edit>(app(), "Form1", "PRSAdresaVegeTXT").Text();
+  // The field is set only while the vegetotest is switched on, and kept otherwise: a client opened
+  // with it switched off would find the folder of the one before.
+  const std::string own = "\\" + session_.SoubAdrdatIdent + "\\";
+  if (session_.SoubAdrdatIdent.empty() || !folder.ends_with(own)) return {};
+  return folder;
 }
 
 bool TForm21::stillSameClient() const {

@@ -31,7 +31,8 @@ class TForm21 : public ui::Form {
 
  private:
   std::string FATisk(int volba) const;
-  // The main window's vegetotest folder of the open client; empty with none.
+  // The main window's vegetotest folder of the open client; empty with none, or when the folder
+  // is not the open client's.
   std::string currentFolder() const;
   // True while the main window holds the client whose folder this window opened on; otherwise
   // tells the practitioner that nothing was changed.

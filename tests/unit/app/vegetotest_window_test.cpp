@@ -186,17 +186,25 @@ TEST_F(VegetotestWindowTest, AnotherClientOpenedMeanwhileTakesNothing) {
   EXPECT_EQ(memo(), Lines{"Játra"});
 }
 
-// With the vegetotest switched off before the client was opened, the button stays on the main
-// window but the client has no folder: the window says so and writes nothing.
-TEST_F(VegetotestWindowTest, WithoutTheClientsFolderNothingIsWritten) {
+// With the vegetotest switched off as the client is opened, the button stays on the main window
+// but the client has no folder, or the field still names the folder of the client opened before:
+// the window says so and writes nothing.
+class VegetotestWithoutFolderTest : public VegetotestWindowTest,
+                                    public ::testing::WithParamInterface<bool> {};
+
+TEST_P(VegetotestWithoutFolderTest, NothingIsWritten) {
+  const bool clientBefore = GetParam();
   kit.clock.set(sys::encodeDateTime({2026, 12, 12, 10, 0, 0, 0}));
   root.put("C/WooFqDaz9/datvegeTXT.dat", "");
   testing_fixtures::writeNovakCard();
-  root.put("C/WooFqDaz9/ClientDatFull/197503121.dat", std::string(908120, '\0'));
+  testing_fixtures::writeCard("Svoboda", "Petr", "30.06.1999", "199906301");
+  for (const char* ident : {"197503121", "199906301"})
+    root.put(std::string("C/WooFqDaz9/ClientDatFull/") + ident + ".dat", std::string(908120, '\0'));
   ASSERT_NO_FATAL_FAILURE(start());
   // No client open: the button cannot be clicked.
   EXPECT_TRUE(main().get("VegeTlac").Visible());
   EXPECT_FALSE(main().get("VegeTlac").Enabled());
+  if (clientBefore) openClient(kOtherCard);
 
   sys::DeleteFile("C:\\WooFqDaz9\\datvegeTXT.dat");
   openClient(testing_fixtures::kNovakCard);
@@ -215,5 +223,10 @@ TEST_F(VegetotestWindowTest, WithoutTheClientsFolderNothingIsWritten) {
   EXPECT_EQ(files(root), before);
   EXPECT_TRUE(main().get("VegeTlac").Enabled());
 }
+
+INSTANTIATE_TEST_SUITE_P(NoFolderAndTheFolderBefore, VegetotestWithoutFolderTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return info.param ? "AnotherClientsFolder" : "NoFolder";
+                         });
 
 }  // namespace
