@@ -70,10 +70,11 @@ void buildControls(ui::Form& f) {
   }
   f.get<ui::Button>("KomplexBtn").SetCaption("Komplex");
   f.get<ui::Button>("SmallBtn").SetCaption("Small");
-  auto& order = b.scroll("Prepinac", {8, 222, 17, 44}, 1, 1, 2, &left);
+  // Tall enough for its thumb to show which order is on: the label beside it is the one in force.
+  auto& order = b.scroll("Prepinac", {8, 214, 17, 62}, 1, 1, 2, &left);
   order.SetOrientation(ui::Orientation::Vertical);
-  b.label("PrepinacRelevance", {28, 224, 80, 16}, &left);
-  b.label("PrepinacSekvence", {28, 250, 80, 16}, &left);
+  b.label("PrepinacRelevance", {28, 218, 80, 16}, &left);
+  b.label("PrepinacSekvence", {28, 256, 80, 16}, &left);
   b.label("CountLabel", {8, 284, 100, 16}, &left);
   b.label("CountLabel2", {8, 300, 100, 16}, &left);
   b.display("Poc_nalez", {8, 318, 60, 21}, &left);
