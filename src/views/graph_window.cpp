@@ -57,7 +57,10 @@ constexpr const char* kColouredPanels[] = {"Panel1", "Panel2", "Panel4", "Panel5
 constexpr const char* kHeaderLists[] = {"Frequency5", "Frequency6"};
 
 std::string numbered(const char* base, int n) {
-  return base + std::to_string(n);
+  // Appended rather than prefixed: GCC 12 warns falsely of an overlap when a string is put in front.
+  std::string name(base);
+  name += std::to_string(n);
+  return name;
 }
 
 void buildControls(ui::Form& f) {
