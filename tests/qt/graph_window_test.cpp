@@ -1,8 +1,8 @@
-// The graph window on Qt for a detection made by the program's own scan, with the installed bar
-// pictures, in Czech, Swedish and Russian: in the main and the detail view, at the designed size
-// and enlarged, no text is cut off, every named bar picture is shown, the bars stand on one
-// baseline in slots of one width, the band captions stand over their columns and no control
-// reaches out of the window. NVT_GRAB_DIR=/some/folder keeps a picture of each.
+// The graph window on Qt for a detection made by the program's own scan with a body detail chosen, with the
+// installed bar pictures, in Czech, Swedish and Russian: in the main and the detail view, at the designed
+// size and enlarged, no text is cut off, every named bar picture is shown, the bars stand on one baseline in
+// slots of one width, the band captions stand over their columns and no control reaches out of the window.
+// NVT_GRAB_DIR=/some/folder keeps a picture of each.
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -21,7 +21,9 @@
 #include "qt/toolkit.h"
 #include "records/results_store.h"
 #include "sys/datetime.h"
+#include "sys/file_commit.h"
 #include "sys/temp_root.h"
+#include "ui/headless.h"
 #include "window_checks.h"
 
 namespace {
@@ -98,15 +100,27 @@ void resize(ui::Application& app, ui::Form& form, QWidget* window, int width, in
   ASSERT_TRUE(QTest::qWaitFor([&] { return window->size() == QSize(width, height); }));
 }
 
-// The newest detection's main programs laid in as its detail list too, as a scan with a body
-// detail chosen stores them.
-void addDetailList() {
+// One more scan as the practitioner makes it, two days after the last, with a body detail chosen:
+// the newest detection has its detail programs. Headless, on the current data root.
+void scanWithBodyDetail() {
+  ui::HeadlessToolkit kit;
+  kit.clock.set(lastScanDay() + 2);
+  app::Program program(kit.app);
+  ASSERT_TRUE(kit.app.dispatch([&] { program.start(); }));
+  app::TForm1& main = *program.mainWindow();
+  kit.dialogs.queueChoice(testing_fixtures::kNovakCard);
+  ASSERT_TRUE(kit.app.dispatch([&main] {
+    main.get<ui::Button>("Otevrit").Click();
+    main.get<ui::RadioGroup>("Detail").SetItemIndex(3);
+    main.get<ui::Button>("Tlacitko").Click();
+  }));
+  for (const std::string& line : kit.dialogs.takeLog()) ASSERT_NE(line.rfind("Error", 0), 0u) << line;
+  sys::waitForCommits();
   auto results = std::make_unique<records::Vysledkyklient>();
   records::readResults(kResults, *results);
-  auto& lists = results->VHL[0];
-  lists[1] = lists[0];
-  lists[1][72] = {3, 0};
-  records::writeResults(kResults, *results);
+  const auto& detail = results->VHL[0][1];
+  ASSERT_GT(detail[72][0], 0) << "no body detail stored";
+  ASSERT_GT(detail[70][0], 0) << "no detail programs shown";
 }
 
 class GraphWindowLookTest : public ::testing::TestWithParam<int> {};
@@ -119,7 +133,8 @@ TEST_P(GraphWindowLookTest, BarsOnOneBaselineEveryTextWholeInsideTheWindow) {
       source, root.path(),
       std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
   root.put("C/WooFqDaz9/dLangv.dat", std::string(1, static_cast<char>(language)) + std::string(3, '\0'));
-  addDetailList();
+  scanWithBodyDetail();
+  if (HasFatalFailure()) return;
 
   window_checks::QtProgram qt;
   ui::Application& app = qt.app();
