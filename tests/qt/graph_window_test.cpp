@@ -127,12 +127,8 @@ class GraphWindowLookTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(GraphWindowLookTest, BarsOnOneBaselineEveryTextWholeInsideTheWindow) {
   const int language = GetParam();
-  const std::filesystem::path& source = window_checks::laidOutScannedClient(kDetections, lastScanDay());
   sys::TempDataRoot root;
-  std::filesystem::copy(
-      source, root.path(),
-      std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-  root.put("C/WooFqDaz9/dLangv.dat", std::string(1, static_cast<char>(language)) + std::string(3, '\0'));
+  window_checks::putScannedClient(root, kDetections, lastScanDay(), language);
   scanWithBodyDetail();
   if (HasFatalFailure()) return;
 

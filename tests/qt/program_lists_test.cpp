@@ -35,12 +35,9 @@ constexpr int kDetections = 6;
 // A data root with the pictures and the client, in an edition and a language.
 struct ScannedRoot {
   ScannedRoot(const std::string& edition, int language) {
-    std::filesystem::copy(
-        window_checks::laidOutScannedClient(kDetections, sys::encodeDateTime({2026, 12, 10, 10, 0, 0, 0})),
-        root.path(),
-        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    window_checks::putScannedClient(root, kDetections, sys::encodeDateTime({2026, 12, 10, 10, 0, 0, 0}),
+                                    language);
     if (edition == "koruvela") root.put("C/WooFqDaz9/VtrNVTopen.DLL", "");
-    root.put("C/WooFqDaz9/dLangv.dat", std::string(1, static_cast<char>(language)) + std::string(3, '\0'));
   }
   sys::TempDataRoot root;
 };

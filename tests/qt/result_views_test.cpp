@@ -41,18 +41,6 @@ double lastScanDay() {
   return sys::encodeDateTime({2026, 12, 10, 10, 0, 0, 0});
 }
 
-// Image controls that name a picture file but show none.
-std::vector<std::string> missingPictures(const ui::Form& form, QWidget* window) {
-  std::vector<std::string> missing;
-  for (const auto& [control, widget] : window_checks::shownControls(form, window)) {
-    const auto* image = dynamic_cast<const ui::Image*>(control);
-    if (!image || image->Picture().empty()) continue;
-    const auto* label = qobject_cast<const QLabel*>(widget);
-    if (!label || label->pixmap().isNull()) missing.push_back(image->Name() + " " + image->Picture());
-  }
-  return missing;
-}
-
 // Rows of the lists of names that need more room than their list shows.
 std::vector<std::string> cutNames(QWidget* window, std::initializer_list<const char*> lists) {
   std::vector<std::string> cut;
@@ -115,13 +103,9 @@ class ResultViewsLookTest : public ::testing::TestWithParam<Case> {};
 
 TEST_P(ResultViewsLookTest, EveryTextWholeEveryPictureShownInsideTheWindow) {
   const auto& [edition, language] = GetParam();
-  const std::filesystem::path& source = window_checks::laidOutScannedClient(kDetections, lastScanDay());
   sys::TempDataRoot root;
-  std::filesystem::copy(
-      source, root.path(),
-      std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+  window_checks::putScannedClient(root, kDetections, lastScanDay(), language);
   if (std::string(edition) == "koruvela") root.put("C/WooFqDaz9/VtrNVTopen.DLL", "");
-  root.put("C/WooFqDaz9/dLangv.dat", std::string(1, static_cast<char>(language)) + std::string(3, '\0'));
 
   window_checks::QtProgram qt;
   ui::Application& app = qt.app();
@@ -145,7 +129,7 @@ TEST_P(ResultViewsLookTest, EveryTextWholeEveryPictureShownInsideTheWindow) {
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     EXPECT_EQ(lookFaults(*form, window), std::vector<std::string>{});
-    EXPECT_EQ(missingPictures(*form, window), std::vector<std::string>{});
+    EXPECT_EQ(window_checks::missingPictures(*form, window), std::vector<std::string>{});
     keepPicture(window, QString("%1-%2").arg(w.form, QString::fromStdString(caseName({GetParam(), 0}))));
     if (std::string(w.form) != "Form3") {
       const std::string name = std::string(w.form) + "-%1-" + caseName({GetParam(), 0});
@@ -170,7 +154,7 @@ TEST_P(ResultViewsLookTest, EveryTextWholeEveryPictureShownInsideTheWindow) {
         form->get<ui::Button>("PrapPrepinac").Click();
       }));
       EXPECT_EQ(lookFaults(*form, window), std::vector<std::string>{});
-      EXPECT_EQ(missingPictures(*form, window), std::vector<std::string>{});
+      EXPECT_EQ(window_checks::missingPictures(*form, window), std::vector<std::string>{});
       keepPicture(window,
                   QString("%1-page3-%2").arg(w.form, QString::fromStdString(caseName({GetParam(), 0}))));
     }

@@ -28,18 +28,6 @@ using window_checks::lookFaults;
 
 constexpr int kDetections = 23;
 
-// Image controls that name a picture file but show none.
-std::vector<std::string> missingPictures(const ui::Form& form, QWidget* window) {
-  std::vector<std::string> missing;
-  for (const auto& [control, widget] : window_checks::shownControls(form, window)) {
-    const auto* image = dynamic_cast<const ui::Image*>(control);
-    if (!image || image->Picture().empty()) continue;
-    const auto* label = qobject_cast<const QLabel*>(widget);
-    if (!label || label->pixmap().isNull()) missing.push_back(image->Name() + " " + image->Picture());
-  }
-  return missing;
-}
-
 // Rows of the left list whose relevance picture does not stand beside them: the picture's middle
 // outside the row's height.
 std::vector<std::string> picturesBesideOtherRows(QWidget* window) {
@@ -63,13 +51,9 @@ class ResultsEditorLookTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(ResultsEditorLookTest, EveryTextWholeEveryPictureBesideItsRow) {
   const int language = GetParam();
-  const std::filesystem::path& source =
-      window_checks::laidOutScannedClient(kDetections, sys::encodeDateTime({2026, 12, 10, 10, 0, 0, 0}));
   sys::TempDataRoot root;
-  std::filesystem::copy(
-      source, root.path(),
-      std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-  root.put("C/WooFqDaz9/dLangv.dat", std::string(1, static_cast<char>(language)) + std::string(3, '\0'));
+  window_checks::putScannedClient(root, kDetections, sys::encodeDateTime({2026, 12, 10, 10, 0, 0, 0}),
+                                  language);
 
   window_checks::QtProgram qt;
   ui::Application& app = qt.app();
@@ -93,7 +77,7 @@ TEST_P(ResultsEditorLookTest, EveryTextWholeEveryPictureBesideItsRow) {
   auto check = [&](const char* view) {
     SCOPED_TRACE(view);
     EXPECT_EQ(lookFaults(*form, window), std::vector<std::string>{});
-    EXPECT_EQ(missingPictures(*form, window), std::vector<std::string>{});
+    EXPECT_EQ(window_checks::missingPictures(*form, window), std::vector<std::string>{});
     EXPECT_EQ(picturesBesideOtherRows(window), std::vector<std::string>{});
     keepPicture(window, name.arg(view));
   };

@@ -33,13 +33,8 @@ std::string languageName(const ::testing::TestParamInfo<int>& info) {
 
 TEST_P(VegetotestWindowLook, WholeTextsInsideTheWindowAndTypedFromTheKeyboard) {
   const int language = GetParam();
-  const std::filesystem::path& source =
-      window_checks::laidOutScannedClient(23, sys::encodeDateTime({2026, 12, 10, 10, 0, 0, 0}));
   sys::TempDataRoot root;
-  std::filesystem::copy(
-      source, root.path(),
-      std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-  root.put("C/WooFqDaz9/dLangv.dat", std::string(1, static_cast<char>(language)) + std::string(3, '\0'));
+  window_checks::putScannedClient(root, 23, sys::encodeDateTime({2026, 12, 10, 10, 0, 0, 0}), language);
   root.put("C/WooFqDaz9/datvegeTXT.dat", "");
   // The items of the newest detection, so that "From the past" is offered too.
   root.put(std::string(kFolder) + "DatVT1.dll", "Item\r\n");

@@ -43,6 +43,13 @@ const std::filesystem::path& laidOutScannedClient(int detections, double lastSca
   return made.emplace(detections, kept).first->second;
 }
 
+void putScannedClient(sys::TempDataRoot& root, int detections, double lastScanDay, int language) {
+  std::filesystem::copy(
+      laidOutScannedClient(detections, lastScanDay), root.path(),
+      std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+  root.put("C/WooFqDaz9/dLangv.dat", std::string(1, static_cast<char>(language)) + std::string(3, '\0'));
+}
+
 // Texts that are deliberately wider than their place (the heading runs on under the lists).
 static bool mayOverflow(const QWidget* w) {
   return w->objectName() == "Edit1";
@@ -139,6 +146,17 @@ std::vector<std::string> overlappingLabels(const ui::Form& form, QWidget* window
     }
   }
   return found;
+}
+
+std::vector<std::string> missingPictures(const ui::Form& form, QWidget* window) {
+  std::vector<std::string> missing;
+  for (const auto& [control, widget] : shownControls(form, window)) {
+    const auto* image = dynamic_cast<const ui::Image*>(control);
+    if (!image || image->Picture().empty()) continue;
+    const auto* label = qobject_cast<const QLabel*>(widget);
+    if (!label || label->pixmap().isNull()) missing.push_back(image->Name() + " " + image->Picture());
+  }
+  return missing;
 }
 
 std::vector<std::string> controlsOutside(const ui::Form& form, QWidget* window) {

@@ -40,6 +40,10 @@ struct QtProgram {
 // `lastScanDay`, made once per run and count and removed at its end: copy it into each case's
 // root (the scans and the pictures take a while under the sanitizers).
 const std::filesystem::path& laidOutScannedClient(int detections, double lastScanDay);
+// That client copied into `root`, the program's language (dLangv.dat) set to `language`.
+void putScannedClient(sys::TempDataRoot& root, int detections, double lastScanDay, int language);
+// The Image controls of a shown form that name a picture file but show none.
+std::vector<std::string> missingPictures(const ui::Form& form, QWidget* window);
 
 // Texts of labels, buttons, fields, radio items and check boxes that need more room than their
 // control gives them, and labels that run out of their panel.
