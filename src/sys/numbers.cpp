@@ -1,5 +1,6 @@
 #include "sys/numbers.h"
 
+#include <atomic>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -269,6 +270,24 @@ double StrToFloat(std::string_view text) {
   double result = 0;
   if (!TryStrToFloat(text, result)) throw ConvertError(quoted(text) + " is not a valid floating point value");
   return result;
+}
+
+namespace {
+std::atomic<char> currentDecimalSeparator{'\0'};
+}  // namespace
+
+char decimalSeparator() {
+  char separator = currentDecimalSeparator.load();
+  if (separator == '\0') {
+    const char* value = std::getenv("NVT_DECIMAL_SEPARATOR");
+    separator = value && std::string_view(value) == "," ? ',' : '.';
+    currentDecimalSeparator.store(separator);
+  }
+  return separator;
+}
+
+void setDecimalSeparator(char separator) {
+  currentDecimalSeparator.store(separator == ',' ? ',' : '.');
 }
 
 }  // namespace sys

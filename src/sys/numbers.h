@@ -38,4 +38,10 @@ long long StrToIntDef(std::string_view text, long long fallback);
 double StrToFloat(std::string_view text);
 bool TryStrToFloat(std::string_view text, double& result);
 
+// The system's decimal separator for numbers written for outside programs: on first use
+// $NVT_DECIMAL_SEPARATOR ("," or "."), anything else or nothing gives ".".
+char decimalSeparator();
+// Sets it; anything but ',' gives '.'.
+void setDecimalSeparator(char separator);
+
 }  // namespace sys
