@@ -45,19 +45,20 @@ NameStems nameStems(std::string_view exportStem, std::string_view day, bool posF
   return stems;
 }
 
-std::string exportFileName(const NameStems& stems, FileKind kind, Variant variant, bool posF, bool posF2) {
+std::string exportFileName(const NameStems& stems, FileKind kind, NameVariant variant, bool posF,
+                           bool posF2) {
   const char* letter = "F";
   const std::string* stem = &stems.f;
   switch (variant) {
-    case Variant::F:
+    case NameVariant::F:
       break;
-    case Variant::L:
+    case NameVariant::L:
       letter = "L", stem = &stems.l;
       break;
-    case Variant::M:
+    case NameVariant::M:
       letter = "M", stem = &stems.m;
       break;
-    case Variant::I:
+    case NameVariant::I:
       letter = "I", stem = &stems.i;
       break;
   }

@@ -29,10 +29,11 @@ struct NameStems {
 NameStems nameStems(std::string_view exportStem, std::string_view day, bool posF);
 
 enum class FileKind { Batch, Csv, Elzap };
-enum class Variant { F, L, M, I };
+// The variant letter of a file name; L is the edited list.
+enum class NameVariant { F, L, M, I };
 
 // The file name (without folder) of one kind and variant. posF2 counts only together with posF.
-std::string exportFileName(const NameStems& stems, FileKind kind, Variant variant, bool posF, bool posF2);
+std::string exportFileName(const NameStems& stems, FileKind kind, NameVariant variant, bool posF, bool posF2);
 
 // The day's protocol of the client and the client's running summary (without folder).
 std::string protocolFileName(std::string_view clientIdentity, std::string_view day);

@@ -9,7 +9,7 @@
 namespace {
 
 using output::FileKind;
-using output::Variant;
+using Variant = output::NameVariant;
 
 TEST(ExportNamesTest, DayTextIsTheFirstFieldOfTheDate) {
   struct Case {
