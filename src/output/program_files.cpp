@@ -93,6 +93,7 @@ int elzapEntries(const std::vector<Entry>& entries, int percent, int& index, Elz
     const std::optional<std::int32_t> h = millihertz(entry);
     if (!h) {
       file.skipped.push_back(entry.frequency);
+      file.skippedUnits.emplace_back(unitText(entry.unit));
       continue;
     }
     const std::string hz = std::to_string(*h);

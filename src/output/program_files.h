@@ -46,12 +46,13 @@ bool variantIWritten(const DetectionPrograms& programs);
 std::vector<std::string> batchFile(const DetectionPrograms& programs, Variant variant,
                                    const ProgramOptions& options, const AppendedFiles& appended);
 
-// An Elzap file's lines and the frequencies left out (in the list's unit) because their
-// millihertz value does not fit the file's signed 32-bit field; the group counts and the running
-// index count only the entries written.
+// An Elzap file's lines and the frequencies left out because their millihertz value does not fit
+// the file's signed 32-bit field (or is not a number); the group counts and the running index
+// count only the entries written.
 struct ElzapFile {
   std::vector<std::string> lines;
-  std::vector<double> skipped;
+  std::vector<double> skipped;            // in the unit of its list
+  std::vector<std::string> skippedUnits;  // "kHz" or "Hz", one for each skipped frequency
 };
 ElzapFile elzapFile(const DetectionPrograms& programs, Variant variant, const ProgramOptions& options);
 

@@ -244,6 +244,7 @@ TEST(ProgramFilesTest, ElzapLeavesOutFrequenciesBeyondItsField) {
     EXPECT_EQ(file.skipped[3], 1e12);
     EXPECT_EQ(file.skipped[4], 2147483.648);
     EXPECT_EQ(file.skipped[5], INFINITY);
+    EXPECT_EQ(file.skippedUnits, (Lines{"kHz", "kHz", "kHz", "kHz", "Hz", "Hz"}));
   }
 }
 
@@ -368,6 +369,7 @@ TEST(ProgramFilesTest, EditedListCountsAndOversizedFrequencies) {
     EXPECT_EQ(elzap.lines.front(), "0,NelvoTherapy," + std::to_string(written));
     EXPECT_EQ(elzap.lines.size(), written + 1);
     EXPECT_EQ(elzap.skipped, entries > 0 ? std::vector<double>{3000} : std::vector<double>{});
+    EXPECT_EQ(elzap.skippedUnits, entries > 0 ? Lines{"kHz"} : Lines{});
     if (written > 0) {
       EXPECT_TRUE(elzap.lines.back().starts_with("#," + std::to_string(written - 1) + ","));
     }
