@@ -108,7 +108,12 @@ bool contains(const Lines& lines, const std::string& line) {
 
 class ProtocolsTest : public ::testing::Test {
  protected:
-  void SetUp() override { sys::setDecimalSeparator('.'); }
+  void SetUp() override {
+    saved_ = sys::decimalSeparator();
+    sys::setDecimalSeparator('.');
+  }
+  void TearDown() override { sys::setDecimalSeparator(saved_); }
+  char saved_ = '.';
 };
 
 TEST_F(ProtocolsTest, FirstSummaryStartsWithTheClientHeader) {
@@ -427,6 +432,117 @@ TEST_F(ProtocolsTest, RulesUnderTheLastValueAtTheLimit) {
     ASSERT_NE(q, lines.end());
     EXPECT_EQ(Lines(q + 1, q + 1 + static_cast<long>(k.expected.size()) + 1), concat({k.expected, {""}}));
   }
+}
+
+TEST_F(ProtocolsTest, EnglishProtocolHeadWithTheSystemsDecimalSeparator) {
+  sys::setDecimalSeparator(',');
+  output::ProtocolInputs in = detection(kEnglish);
+  in.detailName = "Neck";
+  setFinding(in, 3, 52, 2, 0);
+  const Lines lines = output::protocolLines(in).lines;
+  const Lines expected{"Jana Nováková 1",
+                       "Birthdate: 3.4.1970",
+                       "Praha Vinohrady",
+                       "a b",
+                       "777",
+                       "j@x.cz",
+                       "Date: 13.12.2026 10:15",
+                       "",
+                       "Akceleration: 15",
+                       "",
+                       "Chakra: GREEN",
+                       "",
+                       "Oweral time: 12 min.",
+                       "Nelvo Komplex",
+                       "Time: 7 min.",
+                       "Frequency in kHz:\tTime in min.:",
+                       "  1.234\t\t\t3",
+                       "613.825\t\t\t4",
+                       "",
+                       "Detail: Neck",
+                       "Time: 2 min.",
+                       "Frequency in kHz:\tTime in min.:",
+                       " 10.500\t\t\t2,5",
+                       "",
+                       "Nelvo small",
+                       "Time: 3 min.",
+                       "Frequency  in Hz\tTime in min.:",
+                       "  0.090\t\t\t3",
+                       "",
+                       "Next program in FQ Tirsel Quantum Harmony:",
+                       "SolfeggQ",
+                       "",
+                       "Preparations:",
+                       "",
+                       "87 % \tQ Informatics",
+                       "",
+                       "Koruvela:",
+                       "",
+                       "Supplements:",
+                       "",
+                       "",
+                       ""};
+  EXPECT_EQ(lines, expected);
+}
+
+TEST_F(ProtocolsTest, ProductLinePickGroups) {
+  using catalogues::FAAustralske1, catalogues::FAAustralske2, catalogues::FABiol, catalogues::FABioldav;
+  using catalogues::FAdoTERRA1, catalogues::FAdoTERRA2, catalogues::FAdoTERRA3, catalogues::FAEnergy1;
+  using catalogues::FAEnergy2, catalogues::FAJoal1, catalogues::FAJoal2, catalogues::FANadeje;
+  using catalogues::FASchuss1, catalogues::FASchuss2;
+  const int en = kEnglish;
+  struct Case {
+    int group;
+    std::vector<int> picks;
+    Lines expected;
+  };
+  const Case cases[] = {
+      {3, {0, 2, 0, 3}, {"JOALIS:", FAJoal2(2, en), FAJoal2(3, en), ""}},
+      {3, {1, 2, 3, 4}, {"JOALIS:", FAJoal1(1, en), FAJoal2(2, en), FAJoal2(3, en), FAJoal2(4, en), ""}},
+      {4, {0, 0, 2}, {"ENERGY:", FAEnergy2(2, en), ""}},
+      {4, {1, 2}, {"ENERGY:", FAEnergy1(1, en), FAEnergy2(2, en), ""}},
+      {5, {1, 0, 3, 0, 5}, {"NADEJE:", FANadeje(1, en), FANadeje(3, en), FANadeje(5, en), ""}},
+      {5, {0, 2}, {}},
+      {6, {1, 2, 3, 4}, {"BIOLIGO:", FABiol(1, en), FABioldav(2, en), FABiol(3, en), FABioldav(4, en), ""}},
+      {6, {1, 2, 0, 4}, {"BIOLIGO:", FABiol(1, en), FABioldav(2, en), ""}},
+      {7, {0, 0, 1}, {"dōTERRA:", FAdoTERRA3(1, en), ""}},
+      {7, {1, 2, 3}, {"dōTERRA:", FAdoTERRA1(1, en), FAdoTERRA2(2, en), FAdoTERRA3(3, en), ""}},
+      {8, {1, 2}, {"Australian flower essences:", FAAustralske1(1, en), FAAustralske2(2, en), ""}},
+      {8, {0, 2}, {}},
+      {1, {2, 3}, {"Schüsslers salts:", FASchuss1(2, en), FASchuss2(3, en), ""}},
+      {1, {0, 3}, {}},
+      {9,
+       {1, 0, 2},
+       {catalogues::FAPreptech(9, en) + ":", catalogues::FAHerbalExtracts(1, en),
+        catalogues::FAHerbalExtracts(2, en), ""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.group);
+    output::ProtocolInputs in = detection(kEnglish);
+    setFinding(in, 3, 52, 1, 0);
+    setFinding(in, 3, 52, 2, 0);
+    for (std::size_t k = 0; k < c.picks.size(); ++k)
+      in.picks[static_cast<std::size_t>(c.group - 1)][k] = static_cast<std::uint8_t>(c.picks[k]);
+    const Lines lines = output::protocolLines(in).lines;
+    const auto q = std::find(lines.begin(), lines.end(), "87 % \tQ Informatics");
+    const auto vitamins = std::find(lines.begin(), lines.end(), "Koruvela:");
+    ASSERT_LT(q, vitamins);
+    EXPECT_EQ(Lines(q + 2, vitamins), c.expected);
+  }
+}
+
+TEST_F(ProtocolsTest, BachGroupsWithTheExtension) {
+  output::ProtocolInputs in = detection(kCzech);
+  in.picks[1] = {3, 0, 4, 5, 6};
+  const Lines lines = output::protocolLines(in).lines;
+  const auto bach = std::find(lines.begin(), lines.end(), "Dr. Bach esence:");
+  const auto vitamins = std::find(lines.begin(), lines.end(), "Koruvela:");
+  ASSERT_LT(bach, vitamins);
+  EXPECT_EQ(Lines(bach, vitamins),
+            (Lines{"Dr. Bach esence:", "", catalogues::FABachTextcakra1(3, kCzech),
+                   catalogues::FABachTextcakra2(3, kCzech), catalogues::FABachText(3, 4), "",
+                   "     Rozšíření:", catalogues::FABachTextcakra1(5, kCzech),
+                   catalogues::FABachTextcakra2(5, kCzech), catalogues::FABachText(5, 6), ""}));
 }
 
 TEST_F(ProtocolsTest, QInformatikaOfZeroIsReadAs95) {
