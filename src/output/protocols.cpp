@@ -273,6 +273,20 @@ void findingsSections(Lines& out, const ProtocolInputs& in) {
 
 }  // namespace
 
+void takeDetection(ProtocolInputs& in, const records::ResultsStore& store, int aktz) {
+  const auto slot = static_cast<std::size_t>(aktz - 1);
+  in.programs = store.vysledky.at(slot);
+  in.findings = store.VVZAT.at(slot);
+  in.preparations = store.VVprep.at(slot);
+  in.picks = store.Bachovy.at(slot);
+  in.ownPreparations = store.Vnatog.at(slot);
+  in.pathogens = store.Vpatog.at(slot);
+}
+
+void applyToDetection(const Protocol& protocol, records::ResultsStore& store, int aktz) {
+  if (protocol.qInformatikaRead95) store.VVZAT.at(static_cast<std::size_t>(aktz - 1))[2][48][2] = 95;
+}
+
 std::vector<std::string> clientHeader(const ProtocolInputs& in, bool withUnderscores) {
   Lines out{in.Jmeno + " " + in.Prijmeni + " " + in.JmenoFix,
             T(in, 8) + in.birthDay + "." + in.birthMonth + "." + in.birthYear,

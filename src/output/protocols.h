@@ -47,6 +47,9 @@ struct ProtocolInputs {
   std::optional<std::vector<std::string>> vegetotestNames;
 };
 
+// Copies the lists of detection `aktz` (1-based) of the store into `in`.
+void takeDetection(ProtocolInputs& in, const records::ResultsStore& store, int aktz);
+
 // The client header: six lines, and the 43-underscore line when `withUnderscores`.
 std::vector<std::string> clientHeader(const ProtocolInputs& in, bool withUnderscores);
 
@@ -68,5 +71,9 @@ struct Protocol {
 
 // The day's protocol.
 Protocol protocolLines(const ProtocolInputs& in);
+
+// Carries what the protocol read into the working detection `aktz` of the store (a Q Informatika
+// percent of 0 becomes 95).
+void applyToDetection(const Protocol& protocol, records::ResultsStore& store, int aktz);
 
 }  // namespace output

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -551,6 +552,37 @@ TEST_F(ProtocolsTest, QInformatikaOfZeroIsReadAs95) {
   const output::Protocol protocol = output::protocolLines(in);
   EXPECT_TRUE(protocol.qInformatikaRead95);
   EXPECT_TRUE(contains(protocol.lines, "95 % \tQ Informatika"));
+}
+
+TEST_F(ProtocolsTest, DetectionTakenFromTheStoreAndTheRead95CarriedBack) {
+  auto store = std::make_unique<records::ResultsStore>();
+  const output::ProtocolInputs source = fullDetection(kCzech);
+  store->vysledky[4] = source.programs;
+  store->VVZAT[4] = source.findings;
+  store->VVprep[4] = source.preparations;
+  store->Bachovy[4] = source.picks;
+  store->Vnatog[4] = source.ownPreparations;
+  store->Vpatog[4] = source.pathogens;
+  store->VVZAT[4][2][48][2] = 0;
+
+  output::ProtocolInputs in = fullDetection(kCzech);
+  in.programs = {};
+  in.findings = {};
+  in.preparations = {};
+  in.picks = {};
+  in.ownPreparations = {};
+  in.pathogens = {};
+  output::takeDetection(in, *store, 5);
+  const output::Protocol protocol = output::protocolLines(in);
+  output::ProtocolInputs expected = fullDetection(kCzech);
+  setFinding(expected, 3, 49, 3, 0);
+  EXPECT_EQ(protocol.lines, output::protocolLines(expected).lines);
+
+  output::applyToDetection(protocol, *store, 5);
+  EXPECT_EQ(store->VVZAT[4][2][48][2], 95);
+  store->VVZAT[4][2][48][2] = 60;
+  output::applyToDetection(output::protocolLines(source), *store, 5);
+  EXPECT_EQ(store->VVZAT[4][2][48][2], 60);
 }
 
 TEST_F(ProtocolsTest, LineNumbersOutsideTheListGiveEmptyLines) {
