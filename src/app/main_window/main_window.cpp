@@ -134,6 +134,8 @@ void TForm1::wireHandlers() {
                       {"VyplnPckPrep", &TForm1::VyplnPckPrepClick},
                       {"VyplnPckPrepDole", &TForm1::VyplnPckPrepDoleClick},
                       {"VegeTlac", &TForm1::VegeTlacClick},
+                      {"Export", &TForm1::ExportClick},
+                      {"Export1", &TForm1::Export1Click},
                       {"Detail", &TForm1::DetailClick},
                       {"nastav_citlivost", &TForm1::nastav_citlivostChange},
                       {"pricist", &TForm1::pricistChange},

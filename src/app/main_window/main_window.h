@@ -118,6 +118,9 @@ class TForm1 : public ui::Form {
   void VyplnPckPrepClick();
   void VyplnPckPrepDoleClick();
   void VegeTlacClick();
+  // The export of the shown detection.
+  void ExportClick();
+  void Export1Click();
 
   // Pauses for `ticks` ticks of Timer1 (100 ms each), processing messages.
   void pauseTicks(int ticks);
