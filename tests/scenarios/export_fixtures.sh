@@ -1,0 +1,40 @@
+# The export's fixtures, for the export_* scenarios' setup.sh and check.sh (source them after
+# fixtures.sh and scan_fixtures.sh).
+
+# Every option of the export on: all variants, Elzap, CSV, the appended program files and the
+# running summary, the export folder C:\Export with a sub-folder per client and Program and
+# Protocol under it.
+export_every_option() {
+  local f
+  mkdir -p C/WooFqDaz9 C/Export
+  for f in DetekMaxToDo.dat datPrgElz.dat datPrgRav.dat DatAddFile.dat ProtokolSUMA.dat 0podadr.txt; do
+    : > "C/WooFqDaz9/$f"
+  done
+  text_file C/WooFqDaz9/0cestaEx.txt 'C:\Export   '
+}
+
+# The program files of the outside tool the export appends, in both languages' names: a group
+# line and one program each.
+export_program_files() {
+  local name
+  for name in Nadledvinky Adrenal_Glands Infekce Infektion DNA_oprava DNA_repair DrClark Lymfy \
+    Lymph_system Jatra Liver Ledviny Kidney QDetox Beck Imunita Imunity Krev_obeh Blood_circ Bolest \
+    Pain tirselPW HarmonizPW RosaNoise LowQ Pentagram Psychosomat SolfeggQ Spectrum Nalada Mood \
+    Endokrin Tirsel Harmoniz Detox MetaterapQ Reconect Regenerace Relaxace Vitalita Young Radost Joy; do
+    text_file "C/WooFqDaz9/PfromFQ/$name.txt" "[$name]" "$name 1		1.500	0	kHz	0	3	0"
+    text_file "C/WooFqDaz9/PfromFQ/${name}E.txt" "[${name}E]" "${name}E 1		2.500	0	kHz	0	4	0"
+  done
+}
+
+# Every file under the given folders: its path, size and checksum; then each text file in UTF-8
+# with tabs shown as "|" and the CR of each line end as "#".
+export_files() {  # FOLDER...
+  local f
+  find "$@" -type f | LC_ALL=C sort | while IFS= read -r f; do
+    echo "$f $(stat -c %s "$f") $(md5sum < "$f" | cut -c1-32)"
+  done
+  find "$@" -type f \( -name '*.txt' -o -name '*.csv' \) | LC_ALL=C sort | while IFS= read -r f; do
+    echo "=== $f"
+    iconv -f CP1250 -t UTF-8 "$f" | tr '\t\r' '|#'
+  done
+}
