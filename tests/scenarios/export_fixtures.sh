@@ -38,3 +38,19 @@ export_files() {  # FOLDER...
     iconv -f CP1250 -t UTF-8 "$f" | tr '\t\r' '|#'
   done
 }
+
+# Novák with every field filled in and one stored detection of 10 December with the neck's
+# detail list: three main programs (two shown), two detail programs, two second programs.
+export_novak_detection() {
+  novak_full
+  results 197503121 '\x01\x01'
+  results_date 197503121 1 '2026-12-10 11:00:00'
+  results_programs 197503121 1 1 12.345:4 613.825:2 1.5:6
+  results_counts 197503121 1 1 2 6 3
+  results_programs 197503121 1 2 50:1 60:2
+  results_counts 197503121 1 2 2 3 2
+  results_value 197503121 1 2 73 1 2
+  results_programs 197503121 1 3 0.09:3 7.83:5
+  results_counts 197503121 1 3 2 8 2
+  results_value 197503121 1 1 73 1 17
+}
