@@ -208,12 +208,7 @@ void TForm1::ExportClick() {
 
   // Step 8: the reports.
   auto in = std::make_unique<output::ProtocolInputs>();
-  in->programs = s.vysledky[slot];
-  in->findings = s.VVZAT[slot];
-  in->preparations = s.VVprep[slot];
-  in->picks = s.Bachovy[slot];
-  in->ownPreparations = s.Vnatog[slot];
-  in->pathogens = s.Vpatog[slot];
+  output::takeDetection(*in, s, s.Aktz);
   auto text = [this](const char* name) { return get<ui::Edit>(name).Text(); };
   in->Jmeno = text("Jmeno");
   in->Prijmeni = text("Prijmeni");
@@ -256,7 +251,7 @@ void TForm1::ExportClick() {
 
   commit.run();
   core::waitOnce(*this);
-  if (protocol.qInformatikaRead95) s.VVZAT[slot][2][48][2] = 95;
+  output::applyToDetection(protocol, s, s.Aktz);
   trace("E5 Save Protokol");
   if (!tooHigh.empty()) {
     std::string values;
