@@ -10,7 +10,10 @@ std::string dayText(std::string_view shortDateText, bool yearFirst) {
     if (full.empty()) return "0";
     if (full.size() >= 2 && std::isdigit(static_cast<unsigned char>(full[full.size() - 2])))
       return full.substr(full.size() - 2);
-    return "0" + full.substr(full.size() - 1);
+    // Appended, not prefixed: GCC 12 takes a prefix for an overlapping copy.
+    std::string day = "0";
+    day += full.back();
+    return day;
   }
   // Every position is taken from the unchanged text; the cuts then run in this order, each on
   // what the one before left.

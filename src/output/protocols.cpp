@@ -197,6 +197,15 @@ void markedRows(Lines& out, const ProtocolInputs& in, int list, int n,
   }
 }
 
+// " " + value + separator + name, built by appending: GCC 12 takes a prefix for an overlapping copy.
+std::string percentLine(int value, const char* separator, const std::string& name) {
+  std::string line = " ";
+  line += std::to_string(value);
+  line += separator;
+  line += name;
+  return line;
+}
+
 void findingsSections(Lines& out, const ProtocolInputs& in) {
   const int lang = in.language;
   const int limit = in.limit;
@@ -207,7 +216,7 @@ void findingsSections(Lines& out, const ProtocolInputs& in) {
   for (int e = 1; e <= 20; ++e) {
     const int v = finding(in, 5, e, 2);
     if (v == 0) continue;
-    out.push_back(" " + std::to_string(v) + " %  " + catalogues::FAVimMin(finding(in, 5, e, 1), lang));
+    out.push_back(percentLine(v, " %  ", catalogues::FAVimMin(finding(in, 5, e, 1), lang)));
     if (ruleAfter(v, finding(in, 5, e + 1, 2), limit)) out.push_back(kListRule);
   }
   out.emplace_back();
@@ -217,7 +226,7 @@ void findingsSections(Lines& out, const ProtocolInputs& in) {
   for (std::size_t e = 0; e + 1 < in.preparations.size(); ++e) {
     const int v = in.preparations[e][1];
     if (v == 0) continue;
-    out.push_back(" " + std::to_string(v) + " % \t" + catalogues::FADoplnky(in.preparations[e][0], lang));
+    out.push_back(percentLine(v, " % \t", catalogues::FADoplnky(in.preparations[e][0], lang)));
     if (ruleAfter(v, in.preparations[e + 1][1], limit)) out.push_back(kSupplementRule);
   }
   out.emplace_back();
