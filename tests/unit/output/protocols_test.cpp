@@ -365,7 +365,7 @@ TEST_F(ProtocolsTest, PathogensLimitedByTheNameFile) {
     output::ProtocolInputs in = fullDetection(kCzech);
     in.vegetotestNames.reset();
     Lines names;
-    for (int i = 1; i <= c.nameLines; ++i) names.push_back("P" + std::to_string(i));
+    for (int i = 1; i <= c.nameLines; ++i) names.push_back(std::string("P").append(std::to_string(i)));
     in.pathogenNames = names;
     const Lines lines = output::protocolLines(in).lines;
     const auto heading = std::find(lines.begin(), lines.end(), "Patogen:");
