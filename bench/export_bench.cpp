@@ -21,6 +21,7 @@
 #include "app/main_window/main_window.h"
 #include "app/program.h"
 #include "client_fixture.h"
+#include "plain_replace.h"
 #include "records/results_store.h"
 #include "sys/datetime.h"
 #include "sys/file_commit.h"
@@ -135,25 +136,7 @@ void BM_FullExport(benchmark::State& state) {
 }
 BENCHMARK(BM_FullExport)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Replaces a file the plain way: no journal, no folder sync. Returns 0 or an errno value.
-int replacePlainly(const fs::path& target, std::string_view bytes) {
-  const fs::path temporary = target.parent_path() / (".bench-" + target.filename().string());
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return errno;
-  for (std::size_t done = 0; done < bytes.size();) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      const int error = n < 0 ? errno : ENOSPC;
-      ::close(fd);
-      return error;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  const int synced = ::fsync(fd) == 0 ? 0 : errno;
-  if (::close(fd) != 0 || synced) return synced ? synced : errno;
-  return ::rename(temporary.c_str(), target.c_str()) == 0 ? 0 : errno;
-}
+using bench_support::replacePlainly;
 
 void BM_WriteExportBytes(benchmark::State& state) {
   Exporting e;
